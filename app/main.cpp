@@ -1,1 +1,45 @@
-int main() { return 0; }
+// flatcast: picks a backend from the options and runs the title scene.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Options.h"
+#include "engine/app/RunLoop.h"
+#include "engine/core/World.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "scenes/Scenes.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const engine::OptionsResult parsed = engine::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "flatcast: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const engine::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(engine::OptionsHelp().c_str(), stdout);
+        return 0;
+    }
+
+    std::unique_ptr<engine::Platform> platform;
+    if (options.headless) {
+        platform = std::make_unique<engine::HeadlessPlatform>();
+    } else {
+        platform = std::make_unique<engine::SdlPlatform>();
+    }
+    if (!platform->Init()) {
+        std::fprintf(stderr, "flatcast: could not start the display (try --headless)\n");
+        return 1;
+    }
+
+    engine::World world;
+    scenes::RegisterScenes(world);
+    world.LoadScene(scenes::TitleSceneName);
+    const int code = engine::RunLoop(world, *platform, options);
+    platform->Shutdown();
+    return code;
+}

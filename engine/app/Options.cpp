@@ -1,0 +1,94 @@
+#include "engine/app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+bool ParseNumber(const std::string& text, double& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last && std::isfinite(out);
+}
+} // namespace
+
+OptionsResult ParseOptions(const std::vector<std::string>& args) {
+    OptionsResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("a number of frames");
+            double n = 0;
+            if (!v) return r;
+            if (!ParseNumber(*v, n) || n < 0 || n > 1e9 || n != std::floor(n)) {
+                r.error = "--frames needs a whole number from 0 to 1000000000, not '" + *v + "'";
+                return r;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--seconds") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return r;
+            if (!ParseNumber(*v, o.seconds) || o.seconds < 0 || o.seconds > 1e7) {
+                r.error = "--seconds needs a number from 0 to 10000000, not '" + *v + "'";
+                return r;
+            }
+        } else if (a == "--frame-length") {
+            const std::string* v = value("a frame length in seconds");
+            if (!v) return r;
+            if (!ParseNumber(*v, o.frameLength) || o.frameLength <= 0 || o.frameLength > 1.0) {
+                r.error = "--frame-length needs a number of seconds above 0 and at most 1, not '" + *v + "'";
+                return r;
+            }
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = "--data-dir needs a folder";
+                return r;
+            }
+            o.dataDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return r;
+            o.screenshot = *v;
+        } else if (a == "--no-mouse-touch") {
+            o.mouseAsTouch = false;
+        } else {
+            r.error = "unknown option '" + a + "' (try --help)";
+            return r;
+        }
+    }
+    if ((o.frames >= 0 || o.seconds >= 0) && !o.headless) {
+        r.error = "--frames and --seconds go with --headless";
+    }
+    return r;
+}
+
+std::string OptionsHelp() {
+    return "Usage: flatcast [options]\n"
+           "  --headless            run the game without window, sound or input\n"
+           "  --frames N            with --headless: stop after N frames\n"
+           "  --seconds S           with --headless: stop after S seconds of game time\n"
+           "  --frame-length S      with --headless: seconds per frame (default 1/60)\n"
+           "  --data-dir DIR        keep the save file and settings in DIR\n"
+           "                        (default: $FLATCAST_DATA_DIR, else the per-user folder)\n"
+           "  --screenshot FILE     write the last frame to FILE (PNG)\n"
+           "  --no-mouse-touch      the mouse does not act as the touchscreen\n"
+           "  --help                show this text\n";
+}
+
+} // namespace engine

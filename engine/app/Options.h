@@ -1,0 +1,28 @@
+#pragma once
+// Command-line options of the flatcast executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    int frames = -1;         // headless: stop after this many frames (-1: not set)
+    double seconds = -1.0;   // headless: stop after this much game time (-1: not set)
+    double frameLength = 1.0 / 60.0;
+    std::string dataDir;     // empty: the per-user folder (or FLATCAST_DATA_DIR)
+    std::string screenshot;  // write the last frame to this PNG
+    bool mouseAsTouch = true;
+};
+
+struct OptionsResult {
+    Options options;
+    std::string error;  // one line; empty when the command line is fine
+};
+
+OptionsResult ParseOptions(const std::vector<std::string>& args);
+std::string OptionsHelp();
+
+} // namespace engine

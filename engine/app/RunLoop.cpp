@@ -1,0 +1,41 @@
+#include "engine/app/RunLoop.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+int RunLoop(World& world, Platform& platform, const Options& options) {
+    if (options.headless) {
+        const float dt = static_cast<float>(options.frameLength);
+        for (long frame = 0;; ++frame) {
+            if (options.frames >= 0 && frame >= options.frames) break;
+            if (options.seconds >= 0 && Time::SinceStart() + dt * 0.5 > options.seconds) break;
+            platform.PumpEvents(world);
+            if (world.QuitRequested()) break;
+            world.Step(dt);
+            platform.Present();
+        }
+    } else {
+        double last = platform.NowSeconds();
+        while (!world.QuitRequested()) {
+            platform.PumpEvents(world);
+            if (world.QuitRequested()) break;
+            const double now = platform.NowSeconds();
+            // A long stall (a dragged window, a debugger) must not fast-forward the game in one frame.
+            const float dt = static_cast<float>(std::clamp(now - last, 0.0, 0.25));
+            last = now;
+            world.Step(dt);
+            platform.Present();
+        }
+    }
+    if (!options.screenshot.empty()) platform.SaveScreenshot(options.screenshot);
+    world.SendQuit();
+    world.DestroyEverything();
+    return 0;
+}
+
+} // namespace engine

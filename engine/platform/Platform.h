@@ -1,0 +1,24 @@
+#pragma once
+// What the frame loop needs from the machine: events in, pictures out. The SDL backend and the
+// headless one implement it; the game never sees which one runs.
+#include <string>
+
+namespace engine {
+
+class World;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual bool Init() = 0;
+    // Reads pending events into the input state; raises pause and quit on the world.
+    virtual void PumpEvents(World& world) = 0;
+    virtual void Present() = 0;
+    virtual bool SaveScreenshot(const std::string& /*pngPath*/) { return false; }
+    // The per-user folder for the save file and settings.
+    virtual std::string UserDataFolder() = 0;
+    virtual double NowSeconds() = 0;
+    virtual void Shutdown() = 0;
+};
+
+} // namespace engine

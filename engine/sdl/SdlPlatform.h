@@ -1,0 +1,32 @@
+#pragma once
+// The desktop backend: an SDL window and renderer, SDL's events, SDL's per-user folder.
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform(int width = 1280, int height = 720);
+    ~SdlPlatform() override;
+    bool Init() override;
+    void PumpEvents(World& world) override;
+    void Present() override;
+    std::string UserDataFolder() override;
+    double NowSeconds() override;
+    void Shutdown() override;
+
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+private:
+    int width_;
+    int height_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool paused_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Every scene of the game, registered by name.
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+inline constexpr const char* TitleSceneName = "Title";
+inline constexpr const char* GameSceneName = "Game";
+
+void RegisterScenes(engine::World& world);
+
+} // namespace scenes
