@@ -30,6 +30,8 @@ inline bool JsonNumberToFloat(double number, float& out) {
     return true;
 }
 
-inline double DoubleToJsonNumber(double value) { return std::isfinite(value) ? value : 0.0; }
+inline double DoubleToJsonNumber(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
 
 } // namespace engine

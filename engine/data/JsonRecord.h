@@ -51,7 +51,9 @@ template <class T> nlohmann::ordered_json WriteJsonValue(const T& value);
 class JsonRecordWriter {
 public:
     explicit JsonRecordWriter(nlohmann::ordered_json& object_) : object(object_) {}
-    template <class F> void operator()(const char* key, const F& field) { object[key] = WriteJsonValue(field); }
+    template <class F> void operator()(const char* key, const F& field) {
+        object[key] = WriteJsonValue(field);
+    }
 
 private:
     nlohmann::ordered_json& object;
@@ -72,7 +74,9 @@ private:
 } // namespace detail
 
 template <class T>
-concept JsonRecordType = requires(T& record, detail::VisitProbe& probe) { record.Visit(probe); };
+concept JsonRecordType = requires(T& record, detail::VisitProbe& probe) {
+    record.Visit(probe);
+};
 
 namespace detail {
 
@@ -100,7 +104,8 @@ template <class T> nlohmann::ordered_json WriteJsonValue(const T& value) {
                 {"a", FloatToJsonNumber(value.a)}};
     } else if constexpr (IsVector<T>::value) {
         nlohmann::ordered_json array = nlohmann::ordered_json::array();
-        for (const auto& item : value) array.push_back(WriteJsonValue(item));
+        for (const auto& item : value)
+            array.push_back(WriteJsonValue(item));
         return array;
     } else if constexpr (JsonRecordType<T>) {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();

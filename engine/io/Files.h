@@ -38,7 +38,8 @@ public:
     // backupPath (an older backup is overwritten); an empty backupPath keeps none. With no main file the
     // temp file is simply renamed. The main file is never missing at any moment: the backup is made as a
     // second name of the old main file and the temp file is renamed over the main file in one step.
-    static bool Replace(const std::string& tempPath, const std::string& mainPath, const std::string& backupPath);
+    static bool Replace(const std::string& tempPath, const std::string& mainPath,
+                        const std::string& backupPath);
 };
 
 } // namespace engine

@@ -42,16 +42,25 @@ std::string FormatLine(LogLevel level, std::string_view message) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
+    case LogLevel::Info:
+        return "Info";
+    case LogLevel::Warning:
+        return "Warning";
+    case LogLevel::Error:
+        return "Error";
     }
     return "Info";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     const std::string line = FormatLine(level, message);
@@ -77,7 +86,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         }
     }
     insideSink = false;
-    for (int id : state.removedWhileWriting) state.sinks.erase(id);
+    for (int id : state.removedWhileWriting)
+        state.sinks.erase(id);
     state.removedWhileWriting.clear();
 }
 

@@ -44,7 +44,9 @@ bool IsBlank(const std::string& text) {
 
 bool ReadEntry(const nlohmann::json& entry, Value& value) {
     if (!entry.is_object() || entry.size() != 1) return false;
-    const auto& [tag, stored] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string& tag = only.key();
+    const nlohmann::json& stored = only.value();
     if (tag == IntTag && stored.is_number_integer()) {
         const int64_t number = stored.get<int64_t>();
         if (number < INT32_MIN || number > INT32_MAX) return false;
@@ -65,9 +67,12 @@ bool ReadEntry(const nlohmann::json& entry, Value& value) {
 
 nlohmann::json WriteEntry(const Value& value) {
     nlohmann::json entry = nlohmann::json::object();
-    if (const int* number = std::get_if<int>(&value)) entry[IntTag] = *number;
-    else if (const float* real = std::get_if<float>(&value)) entry[FloatTag] = FloatToJsonNumber(*real);
-    else entry[StringTag] = std::get<std::string>(value);
+    if (const int* number = std::get_if<int>(&value))
+        entry[IntTag] = *number;
+    else if (const float* real = std::get_if<float>(&value))
+        entry[FloatTag] = FloatToJsonNumber(*real);
+    else
+        entry[StringTag] = std::get<std::string>(value);
     return entry;
 }
 
@@ -77,8 +82,11 @@ void MoveAside(const std::string& path) {
         const std::string aside = path + ".corrupt-" + std::to_string(n);
         if (Files::Exists(aside)) continue;
         if (Files::Move(path, aside))
-            Log::Warning("[Settings] Could not parse " + path + "; kept it as " + aside + " and started empty");
-        else Log::Warning("[Settings] Could not parse " + path + " and could not move it aside; started empty");
+            Log::Warning("[Settings] Could not parse " + path + "; kept it as " + aside +
+                         " and started empty");
+        else
+            Log::Warning("[Settings] Could not parse " + path +
+                         " and could not move it aside; started empty");
         return;
     }
     Log::Warning("[Settings] Could not parse " + path + "; too many corrupt copies kept, started empty");
@@ -105,8 +113,10 @@ void LoadFrom(Store& store) {
     int skipped = 0;
     for (const auto& [key, entry] : root.items()) {
         Value value;
-        if (ReadEntry(entry, value)) store.values[key] = std::move(value);
-        else ++skipped;
+        if (ReadEntry(entry, value))
+            store.values[key] = std::move(value);
+        else
+            ++skipped;
     }
     if (skipped > 0) Log::Warning("[Settings] Skipped " + std::to_string(skipped) + " unreadable entries");
 }
@@ -138,7 +148,9 @@ template <class T> T GetTyped(const std::string& key, T defaultValue) {
 
 } // namespace
 
-int SettingsStore::GetInt(const std::string& key, int defaultValue) { return GetTyped(key, defaultValue); }
+int SettingsStore::GetInt(const std::string& key, int defaultValue) {
+    return GetTyped(key, defaultValue);
+}
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) {
     return GetTyped(key, defaultValue);
@@ -148,19 +160,28 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
     return GetTyped(key, defaultValue);
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) { Access().Values()[key] = value; }
-void SettingsStore::SetFloat(const std::string& key, float value) { Access().Values()[key] = value; }
+void SettingsStore::SetInt(const std::string& key, int value) {
+    Access().Values()[key] = value;
+}
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    Access().Values()[key] = value;
+}
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
     Access().Values()[key] = value;
 }
 
-bool SettingsStore::HasKey(const std::string& key) { return Access().Values().contains(key); }
-void SettingsStore::DeleteKey(const std::string& key) { Access().Values().erase(key); }
+bool SettingsStore::HasKey(const std::string& key) {
+    return Access().Values().contains(key);
+}
+void SettingsStore::DeleteKey(const std::string& key) {
+    Access().Values().erase(key);
+}
 
 bool SettingsStore::Save() {
     Access access;
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : access.Values()) root[key] = WriteEntry(value);
+    for (const auto& [key, value] : access.Values())
+        root[key] = WriteEntry(value);
     const std::string text = root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
 
     const std::string folder = access.Get().Folder();

@@ -38,8 +38,12 @@ inline int RoundToInt(float value) {
     return SaturatingToInt(rounded);
 }
 
-inline int FloorToInt(float value) { return SaturatingToInt(std::floor(static_cast<double>(value))); }
-inline int CeilToInt(float value) { return SaturatingToInt(std::ceil(static_cast<double>(value))); }
+inline int FloorToInt(float value) {
+    return SaturatingToInt(std::floor(static_cast<double>(value)));
+}
+inline int CeilToInt(float value) {
+    return SaturatingToInt(std::ceil(static_cast<double>(value)));
+}
 
 // Equal within a millionth of the larger magnitude, or within a few of the smallest float steps near 0.
 inline bool Approximately(float a, float b) {
@@ -54,10 +58,16 @@ template <class T> constexpr T Clamp(T value, T low, T high) {
     return value;
 }
 
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+constexpr float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
     t = Clamp01(t);
@@ -99,6 +109,8 @@ inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
 }
 
 // Zero counts as positive, so a facing or walking direction never collapses to 0.
-constexpr float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 } // namespace engine

@@ -14,7 +14,8 @@ constexpr int Period = 256;
 // A fixed shuffle of 0..255, made by our own small generator so the table is ours and never changes.
 std::array<uint8_t, Period * 2> MakePermutation() {
     std::array<uint8_t, Period * 2> table{};
-    for (int i = 0; i < Period; ++i) table[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < Period; ++i)
+        table[i] = static_cast<uint8_t>(i);
     uint32_t state = 0x2545F491u;
     for (int i = Period - 1; i > 0; --i) {
         state ^= state << 13;
@@ -23,7 +24,8 @@ std::array<uint8_t, Period * 2> MakePermutation() {
         const int j = static_cast<int>(state % static_cast<uint32_t>(i + 1));
         std::swap(table[i], table[j]);
     }
-    for (int i = 0; i < Period; ++i) table[Period + i] = table[i];
+    for (int i = 0; i < Period; ++i)
+        table[Period + i] = table[i];
     return table;
 }
 
@@ -35,21 +37,33 @@ const std::array<uint8_t, Period * 2>& Permutation() {
 // Eight directions: the axes and the diagonals.
 float Gradient(int hash, float x, float y) {
     switch (hash & 7) {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x;
-    case 5: return -x;
-    case 6: return y;
-    default: return -y;
+    case 0:
+        return x + y;
+    case 1:
+        return -x + y;
+    case 2:
+        return x - y;
+    case 3:
+        return -x - y;
+    case 4:
+        return x;
+    case 5:
+        return -x;
+    case 6:
+        return y;
+    default:
+        return -y;
     }
 }
 
 // 6t^5 - 15t^4 + 10t^3: flat first and second derivatives at the cell edges, so no creases show.
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
-float Mix(float a, float b, float t) { return a + (b - a) * t; }
+float Mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // The cell index wrapped into the table; fmod keeps huge coordinates from overflowing an int.
 int WrapCell(double cell) {

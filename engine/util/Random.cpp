@@ -41,7 +41,9 @@ float Random::Range(float a, float b) {
     return state.source->RangeFloat(a, b);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 Vec2 Random::InsideUnitCircle() {
     // The square root of the radius draw spreads points evenly over the area rather than bunching them

@@ -13,7 +13,9 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t RotateLeft(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 // Steps of the unit interval for float draws: 2^24 + 1 evenly spaced values from 0 to 1, so both ends
 // come up and every value is exact in a float.
@@ -23,7 +25,8 @@ constexpr uint64_t UnitSteps = 1ull << 24;
 
 SeededRandom::SeededRandom(uint64_t seed) {
     // SplitMix spreads any seed (0 included) over the whole state, which must never be all zeros.
-    for (uint64_t& word : state) word = SplitMix64(seed);
+    for (uint64_t& word : state)
+        word = SplitMix64(seed);
 }
 
 // xoshiro256**: small, fast and well tested; its output does not depend on the standard library.

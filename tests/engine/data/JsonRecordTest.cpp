@@ -129,7 +129,8 @@ TEST(JsonRecordTest, WritesCompactTextInDeclarationOrder) {
 
 TEST(JsonRecordTest, TextIsEscapedAndInvalidUtf8IsReplaced) {
     ItemData item{"a\"b\\c\n\x1F\xC3\xA9", 0, false};
-    EXPECT_EQ(ToJson(item), "{\"SectionName\":\"a\\\"b\\\\c\\n\\u001f\xC3\xA9\",\"ItemIndex\":0,\"Purchased\":false}");
+    EXPECT_EQ(ToJson(item),
+              "{\"SectionName\":\"a\\\"b\\\\c\\n\\u001f\xC3\xA9\",\"ItemIndex\":0,\"Purchased\":false}");
     item.SectionName = "bad \xC3 byte";
     const std::string text = ToJson(item);
     EXPECT_NE(text.find("bad \xEF\xBF\xBD byte"), std::string::npos);
@@ -171,10 +172,8 @@ TEST(JsonRecordTest, NumbersOutOfRangeKeepDefaults) {
         const char* text;
         EveryKindData expected;
     } cases[] = {
-        {R"({"Count":2147483648})", {}},
-        {R"({"Count":-2147483649})", {}},
-        {R"({"Ticks":9223372036854775808})", {}},
-        {R"({"Money":1e39})", {}},
+        {R"({"Count":2147483648})", {}},          {R"({"Count":-2147483649})", {}},
+        {R"({"Ticks":9223372036854775808})", {}}, {R"({"Money":1e39})", {}},
         {R"({"State":99999999999})", {}},
     };
     for (const auto& c : cases) {
@@ -183,7 +182,8 @@ TEST(JsonRecordTest, NumbersOutOfRangeKeepDefaults) {
         EXPECT_EQ(read, c.expected) << c.text;
     }
     EveryKindData edges;
-    ASSERT_TRUE(FromJson(R"({"Count":2147483647,"Ticks":-9223372036854775808,"Money":3.40282356e38})", edges));
+    ASSERT_TRUE(
+        FromJson(R"({"Count":2147483647,"Ticks":-9223372036854775808,"Money":3.40282356e38})", edges));
     EXPECT_EQ(edges.Count, INT32_MAX);
     EXPECT_EQ(edges.Ticks, INT64_MIN);
     EXPECT_EQ(edges.Money, std::numeric_limits<float>::max()); // rounds to the largest float
@@ -191,7 +191,8 @@ TEST(JsonRecordTest, NumbersOutOfRangeKeepDefaults) {
 
 TEST(JsonRecordTest, ListsOfAnyLengthReadAndNullIsEmpty) {
     EveryKindData read;
-    ASSERT_TRUE(FromJson(R"({"Totals":[],"Names":null,"Items":[{"ItemIndex":1},5,{}],"Samples":[1,2.5]})", read));
+    ASSERT_TRUE(
+        FromJson(R"({"Totals":[],"Names":null,"Items":[{"ItemIndex":1},5,{}],"Samples":[1,2.5]})", read));
     EXPECT_TRUE(read.Totals.empty());
     EXPECT_TRUE(read.Names.empty());
     ASSERT_EQ(read.Items.size(), 3u);

@@ -82,11 +82,14 @@ TEST_F(LogTest, LinesFromManyThreadsArriveWhole) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([t] {
-            for (int i = 0; i < 200; ++i) Log::Info("thread " + std::to_string(t));
+            for (int i = 0; i < 200; ++i)
+                Log::Info("thread " + std::to_string(t));
         });
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     ASSERT_EQ(lines.size(), 800u);
-    for (const auto& [level, message] : lines) EXPECT_EQ(message.rfind("thread ", 0), 0u);
+    for (const auto& [level, message] : lines)
+        EXPECT_EQ(message.rfind("thread ", 0), 0u);
 }
 
 } // namespace

@@ -125,7 +125,8 @@ TEST_F(SettingsStoreTest, MalformedEntriesAreSkippedAndTheRestKept) {
                                     R"("e":{"float":1e300},"f":{"string":"ok"}})"));
     EXPECT_EQ(SettingsStore::GetInt("a"), 1);
     EXPECT_EQ(SettingsStore::GetString("f"), "ok");
-    for (const char* key : {"b", "c", "d", "e"}) EXPECT_FALSE(SettingsStore::HasKey(key)) << key;
+    for (const char* key : {"b", "c", "d", "e"})
+        EXPECT_FALSE(SettingsStore::HasKey(key)) << key;
     EXPECT_EQ(warnings.size(), 1u);
 }
 

@@ -15,10 +15,11 @@ TEST(MathUtilTest, RoundToIntSendsHalvesToEvenNeighbour) {
     const struct {
         float in;
         int out;
-    } cases[] = {{0.5f, 0},   {1.5f, 2},        {2.5f, 2},       {3.5f, 4},         {-0.5f, 0},
-                 {-1.5f, -2}, {-2.5f, -2},      {0.49999997f, 0}, {2.5000002f, 3},   {-2.7f, -3},
+    } cases[] = {{0.5f, 0},          {1.5f, 2},           {2.5f, 2},        {3.5f, 4},       {-0.5f, 0},
+                 {-1.5f, -2},        {-2.5f, -2},         {0.49999997f, 0}, {2.5000002f, 3}, {-2.7f, -3},
                  {1e10f, INT32_MAX}, {-1e10f, INT32_MIN}, {Inf, INT32_MAX}, {NaN, 0}};
-    for (const auto& c : cases) EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
 }
 
 TEST(MathUtilTest, FloorAndCeilRoundTowardTheirSide) {

@@ -118,7 +118,8 @@ TEST_F(RandomTest, InsideUnitCircleStaysInsideAndUsesTwoDraws) {
     EXPECT_EQ(script->MissedDraws(), 0u);
 
     Random::SetSource(std::make_shared<SeededRandom>(9));
-    for (int i = 0; i < 1000; ++i) ASSERT_LE(Random::InsideUnitCircle().Magnitude(), 1.0f + 1e-6f);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_LE(Random::InsideUnitCircle().Magnitude(), 1.0f + 1e-6f);
 }
 
 } // namespace
