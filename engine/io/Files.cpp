@@ -1,0 +1,185 @@
+#include "engine/io/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& PathMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& PathValue() {
+    static std::string path;
+    return path;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd_) : fd(fd_) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool IsOpen() const { return fd >= 0; }
+    int Get() const { return fd; }
+    // close() can report a late write error; it must count.
+    bool Close() {
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
+
+private:
+    int fd;
+};
+
+bool WriteFully(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Makes a rename or link durable: the new directory entry itself must reach the device.
+void SyncParentDirectory(const std::string& path) {
+    const std::string parent = fs::path(path).parent_path().string();
+    const char* folder = parent.empty() ? "." : parent.c_str();
+    FileDescriptor dir(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.IsOpen()) ::fsync(dir.Get());
+}
+
+bool SyncFile(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    return file.IsOpen() && ::fsync(file.Get()) == 0 && file.Close();
+}
+
+bool RenameOver(const std::string& source, const std::string& destination) {
+    if (std::rename(source.c_str(), destination.c_str()) != 0) return false;
+    SyncParentDirectory(destination);
+    return true;
+}
+
+// The backup becomes a second name of the current main file, so the main file never disappears; a file
+// system without hard links gets a copy instead.
+bool KeepAsBackup(const std::string& mainPath, const std::string& backupPath) {
+    Files::Delete(backupPath);
+    if (::link(mainPath.c_str(), backupPath.c_str()) == 0) {
+        SyncParentDirectory(backupPath);
+        return true;
+    }
+    return Files::Copy(mainPath, backupPath, true);
+}
+
+} // namespace
+
+std::string Files::PersistentDataPath() {
+    std::lock_guard lock(PathMutex());
+    return PathValue();
+}
+
+void Files::SetPersistentDataPath(std::string path) {
+    std::lock_guard lock(PathMutex());
+    PathValue() = std::move(path);
+}
+
+std::string Files::Combine(std::string_view folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    if (name.empty()) return std::string(folder);
+    return (fs::path(folder) / fs::path(name)).string();
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool Files::DirectoryExists(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool Files::CreateDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    fs::create_directories(path, error);
+    return DirectoryExists(path);
+}
+
+bool Files::ReadAllText(const std::string& path, std::string& out) {
+    out.clear();
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) return false;
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(text).starts_with(byteOrderMark)) text.erase(0, byteOrderMark.size());
+    out = std::move(text);
+    return true;
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!file.IsOpen()) return false;
+    if (!WriteFully(file.Get(), text.data(), text.size())) return false;
+    return ::fsync(file.Get()) == 0 && file.Close();
+}
+
+bool Files::Copy(const std::string& source, const std::string& destination, bool overwrite) {
+    if (!Exists(source)) return false;
+    std::error_code error;
+    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    if (!fs::copy_file(source, destination, options, error) || error) return false;
+    return SyncFile(destination);
+}
+
+bool Files::Move(const std::string& source, const std::string& destination) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(source, error))) return false;
+    if (fs::exists(fs::symlink_status(destination, error))) return false;
+    if (RenameOver(source, destination)) return true;
+    if (errno != EXDEV) return false;
+    if (!Copy(source, destination, false)) return false;
+    Delete(source);
+    return true;
+}
+
+bool Files::Delete(const std::string& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) return false;
+    return fs::remove(path, error) && !error;
+}
+
+bool Files::Replace(const std::string& tempPath, const std::string& mainPath, const std::string& backupPath) {
+    if (!Exists(tempPath)) return false;
+    if (Exists(mainPath) && !backupPath.empty() && !KeepAsBackup(mainPath, backupPath)) return false;
+    return RenameOver(tempPath, mainPath);
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// File and folder work in the persistent data folder. Every function reports failure by its result
+// (false or empty) and never throws.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+public:
+    // The per-user folder for saves, settings and the log. The app sets it once at start-up (from the
+    // platform's per-user folder or an override); empty until then.
+    static std::string PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+
+    // folder joined with name by one separator; an absolute name is returned as it is.
+    static std::string Combine(std::string_view folder, std::string_view name);
+
+    // True for a regular file (or a link to one).
+    static bool Exists(const std::string& path);
+    static bool DirectoryExists(const std::string& path);
+    // Creates the folder and any missing parents; true when the folder exists afterwards.
+    static bool CreateDirectory(const std::string& path);
+
+    // The whole file as bytes; a leading UTF-8 byte-order mark is dropped.
+    static bool ReadAllText(const std::string& path, std::string& out);
+    // Replaces the file with text exactly as given (no byte-order mark) and flushes it to the device.
+    static bool WriteAllText(const std::string& path, std::string_view text);
+
+    // Without overwrite an existing destination makes the copy fail. The copy is flushed to the device.
+    static bool Copy(const std::string& source, const std::string& destination, bool overwrite);
+    // Renames (or copies and deletes across devices); fails when destination already exists.
+    static bool Move(const std::string& source, const std::string& destination);
+    // Removes a file; a missing file or a failure is not an error. True when the file was removed.
+    static bool Delete(const std::string& path);
+
+    // mainPath takes tempPath's content and tempPath is gone. The replaced main file is kept under
+    // backupPath (an older backup is overwritten); an empty backupPath keeps none. With no main file the
+    // temp file is simply renamed. The main file is never missing at any moment: the backup is made as a
+    // second name of the old main file and the temp file is renamed over the main file in one step.
+    static bool Replace(const std::string& tempPath, const std::string& mainPath,
+                        const std::string& backupPath);
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The engine's log: three levels, to stderr and, once a file is set, to a log file. Safe from any thread.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Starts a fresh log file at path (the previous run's log is replaced); an empty path stops file
+    // output. False when the file cannot be opened; stderr output goes on either way.
+    static bool SetFile(const std::string& path);
+
+    // A sink hears every line with its level and the message as given. A sink may add or remove sinks,
+    // itself too. Lines logged from inside a sink reach stderr only.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+
+    // For tests that log on purpose and want a quiet run.
+    static void SetStderrEnabled(bool enabled);
+
+    static const char* LevelName(LogLevel level);
+};
+
+} // namespace engine
