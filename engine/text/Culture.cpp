@@ -26,7 +26,9 @@ std::string WithoutCodeSet(const std::string& posixName) {
     return posixName.substr(0, posixName.find_first_of(".@"));
 }
 
-bool IsPosixLocale(const std::string& name) { return name == "C" || name == "POSIX"; }
+bool IsPosixLocale(const std::string& name) {
+    return name == "C" || name == "POSIX";
+}
 
 std::string EnvironmentLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
@@ -74,12 +76,14 @@ std::string LanguageTag(const icu::Locale& locale) {
     return U_SUCCESS(status) ? tag : std::string(locale.getName());
 }
 
-// Month names from the Gregorian calendar whatever the culture's default calendar is: our dates are Gregorian.
+// Month names from the Gregorian calendar whatever the culture's default calendar is: our dates are
+// Gregorian.
 void ReadMonthNames(const icu::DateFormatSymbols& symbols, icu::DateFormatSymbols::DtContextType context,
                     icu::DateFormatSymbols::DtWidthType width, std::array<std::string, 12>& out) {
     int32_t count = 0;
     const icu::UnicodeString* names = symbols.getMonths(count, context, width);
-    for (int32_t i = 0; i < std::min<int32_t>(count, 12); ++i) out[i] = ToUtf8(names[i]);
+    for (int32_t i = 0; i < std::min<int32_t>(count, 12); ++i)
+        out[i] = ToUtf8(names[i]);
 }
 
 std::unique_ptr<Culture>& CurrentSlot() {
@@ -107,7 +111,8 @@ Culture::Culture(const std::string& localeName) {
         icu::UnicodeString separator;
         timeSeparator = ToUtf8(dates.getTimeSeparatorString(separator));
         ReadMonthNames(dates, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::WIDE, monthNames);
-        ReadMonthNames(dates, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE, monthNamesWithDay);
+        ReadMonthNames(dates, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE,
+                       monthNamesWithDay);
         ReadMonthNames(dates, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED,
                        abbreviatedMonthNames);
     }
@@ -161,7 +166,9 @@ std::optional<RegionCurrency> Culture::RegionFor(const std::string& cultureName)
     return region;
 }
 
-const std::string& Culture::MonthName(int month) const { return monthNames[std::clamp(month, 1, 12) - 1]; }
+const std::string& Culture::MonthName(int month) const {
+    return monthNames[std::clamp(month, 1, 12) - 1];
+}
 
 const std::string& Culture::MonthNameWithDay(int month) const {
     return monthNamesWithDay[std::clamp(month, 1, 12) - 1];

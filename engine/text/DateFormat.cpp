@@ -24,11 +24,14 @@ std::string Padded(int64_t value, size_t width) {
 
 size_t RunLength(std::string_view pattern, size_t start) {
     size_t end = start;
-    while (end < pattern.size() && pattern[end] == pattern[start]) ++end;
+    while (end < pattern.size() && pattern[end] == pattern[start])
+        ++end;
     return end - start;
 }
 
-bool IsQuote(char c) { return c == '\'' || c == '"'; }
+bool IsQuote(char c) {
+    return c == '\'' || c == '"';
+}
 
 // Where a quoted literal starting at `start` ends (one past its closing quote, or the end of the pattern).
 size_t LiteralEnd(std::string_view pattern, size_t start) {
@@ -114,26 +117,28 @@ std::string FormatDate(const DateTime& time, std::string_view pattern) {
 }
 
 std::string FormatRoundTrip(const DateTime& time) {
-    std::string out = Padded(time.Year(), 4) + '-' + Padded(time.Month(), 2) + '-' + Padded(time.Day(), 2) + 'T' +
-                      Padded(time.Hour(), 2) + ':' + Padded(time.Minute(), 2) + ':' + Padded(time.Second(), 2) +
-                      '.' + Padded(time.FractionTicks(), 7);
+    std::string out = Padded(time.Year(), 4) + '-' + Padded(time.Month(), 2) + '-' + Padded(time.Day(), 2) +
+                      'T' + Padded(time.Hour(), 2) + ':' + Padded(time.Minute(), 2) + ':' +
+                      Padded(time.Second(), 2) + '.' + Padded(time.FractionTicks(), 7);
     if (time.kind == DateTimeKind::Utc) return out + 'Z';
 
     const int64_t offsetMinutes = Clock::Get()->UtcOffsetTicksOfLocal(time) / DateTime::TicksPerMinute;
     const int64_t magnitude = std::llabs(offsetMinutes);
-    return out + (offsetMinutes < 0 ? '-' : '+') + Padded(magnitude / 60, 2) + ':' + Padded(magnitude % 60, 2);
+    return out + (offsetMinutes < 0 ? '-' : '+') + Padded(magnitude / 60, 2) + ':' +
+           Padded(magnitude % 60, 2);
 }
 
 std::string FormatGeneralDate(const DateTime& time) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(Culture::Current().Name(), status);
-    locale.setKeywordValue("calendar", "gregorian", status); // our dates are Gregorian whatever the culture's habit
+    locale.setKeywordValue("calendar", "gregorian",
+                           status); // our dates are Gregorian whatever the culture's habit
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kMedium, locale));
     if (U_FAILURE(status) || !format) return FormatDate(time, "yyyy-MM-dd HH:mm:ss");
 
-    // The value already is the wall-clock time of its kind, so ICU must not move it into a zone, and it must not
-    // switch to the Julian calendar before 1582 either.
+    // The value already is the wall-clock time of its kind, so ICU must not move it into a zone, and it must
+    // not switch to the Julian calendar before 1582 either.
     std::unique_ptr<icu::Calendar> calendar(format->getCalendar()->clone());
     calendar->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
     if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar.get())) {

@@ -10,8 +10,8 @@ namespace engine {
 // Custom date patterns. Tokens: yyyy (and longer: zero-padded year), yy (two-digit year), y; MMMM (full month
 // name; the form used next to a day number when the pattern has d or dd), MMM (abbreviated), MM, M; dd, d;
 // HH, H (24-hour), hh, h (12-hour); mm, m; ss, s; f..fffffff (fraction of the second, cut, not rounded).
-// ':' becomes the culture's time separator; text in '...' or "..." and a character after '\' are copied as is;
-// every other character is copied too (so "dd-MM-yy" keeps its hyphens and '/' stays '/').
+// ':' becomes the culture's time separator; text in '...' or "..." and a character after '\' are copied as
+// is; every other character is copied too (so "dd-MM-yy" keeps its hyphens and '/' stays '/').
 std::string FormatDate(const DateTime& time, std::string_view pattern);
 
 // Round-trip ISO 8601 text, the "O" of format strings: 2026-01-05T14:03:07.0000000Z for UTC, and for local

@@ -14,11 +14,13 @@ constexpr size_t MaxIndexDigits = 6;
 constexpr size_t MaxWidthDigits = 4;
 constexpr int DefaultFixedDecimals = 2;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A standard numeric spec: one letter and an optional precision of up to two digits ("F2", "D", "R").
 struct StandardSpec {
-    char letter = 0; // upper case
+    char letter = 0;    // upper case
     int precision = -1; // -1 when not given
 };
 
@@ -35,10 +37,11 @@ std::optional<StandardSpec> ParseStandardSpec(std::string_view spec) {
     return parsed;
 }
 
-int FixedDecimals(const StandardSpec& spec) { return spec.precision < 0 ? DefaultFixedDecimals : spec.precision; }
+int FixedDecimals(const StandardSpec& spec) {
+    return spec.precision < 0 ? DefaultFixedDecimals : spec.precision;
+}
 
-template <typename Integer>
-bool AppendInteger(std::string& out, Integer value, std::string_view spec) {
+template <typename Integer> bool AppendInteger(std::string& out, Integer value, std::string_view spec) {
     if (spec.empty()) {
         out += std::is_signed_v<Integer> ? FormatInteger(static_cast<int64_t>(value))
                                          : FormatUnsigned(static_cast<uint64_t>(value));
@@ -64,8 +67,7 @@ bool AppendInteger(std::string& out, Integer value, std::string_view spec) {
     return true;
 }
 
-template <typename Float>
-bool AppendFloat(std::string& out, Float value, std::string_view spec) {
+template <typename Float> bool AppendFloat(std::string& out, Float value, std::string_view spec) {
     if (spec.empty()) {
         out += FormatShortest(value);
         return true;
@@ -87,9 +89,12 @@ bool AppendFloat(std::string& out, Float value, std::string_view spec) {
 }
 
 bool AppendDate(std::string& out, const DateTime& time, std::string_view spec) {
-    if (spec.empty()) out += FormatGeneralDate(time);
-    else if (spec == "O" || spec == "o") out += FormatRoundTrip(time);
-    else out += FormatDate(time, spec);
+    if (spec.empty())
+        out += FormatGeneralDate(time);
+    else if (spec == "O" || spec == "o")
+        out += FormatRoundTrip(time);
+    else
+        out += FormatDate(time, spec);
     return true;
 }
 
@@ -103,13 +108,15 @@ struct Placeholder {
 std::optional<size_t> ReadNumber(std::string_view text, size_t& i, size_t maxDigits) {
     const size_t start = i;
     size_t number = 0;
-    while (i < text.size() && IsDigit(text[i]) && i - start < maxDigits) number = number * 10 + (text[i++] - '0');
+    while (i < text.size() && IsDigit(text[i]) && i - start < maxDigits)
+        number = number * 10 + (text[i++] - '0');
     if (i == start) return std::nullopt;
     return number;
 }
 
 void SkipSpaces(std::string_view text, size_t& i) {
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
 }
 
 std::optional<Placeholder> ParsePlaceholder(std::string_view item) {
@@ -141,8 +148,10 @@ void Pad(std::string& text, int width) {
     const size_t wanted = static_cast<size_t>(width < 0 ? -width : width);
     const size_t length = CodePointCount(text);
     if (length >= wanted) return;
-    if (width < 0) text.append(wanted - length, ' ');
-    else text.insert(0, wanted - length, ' ');
+    if (width < 0)
+        text.append(wanted - length, ' ');
+    else
+        text.insert(0, wanted - length, ' ');
 }
 
 std::optional<std::string> FillPlaceholder(std::string_view item, std::initializer_list<FormatArg> args) {

@@ -6,7 +6,8 @@
 //   DateTime  O round-trip ISO 8601, any other spec a custom date pattern ("HH:mm"), none the general form;
 //   text      as is; bool "True" / "False".
 // All numbers and dates use the current culture. "{{" and "}}" are literal braces. A placeholder that cannot
-// be filled (unclosed, bad index, index past the arguments, a spec the argument cannot take) stays as written.
+// be filled (unclosed, bad index, index past the arguments, a spec the argument cannot take) stays as
+// written.
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -26,11 +27,10 @@ public:
     FormatArg(bool v) : value(v) {}
     FormatArg(char v) : value(v) {}
     template <std::signed_integral T>
-        requires(!std::same_as<T, char>)
-    FormatArg(T v) : value(static_cast<int64_t>(v)) {}
+    requires(!std::same_as<T, char>) FormatArg(T v) : value(static_cast<int64_t>(v)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) : value(static_cast<uint64_t>(v)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v)
+        : value(static_cast<uint64_t>(v)) {}
     FormatArg(float v) : value(v) {}
     FormatArg(double v) : value(v) {}
     FormatArg(const char* text) : value(std::string_view(text == nullptr ? "" : text)) {}

@@ -21,7 +21,9 @@ struct DecimalText {
     std::string fractionDigits;
 };
 
-bool IsAllZeros(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+bool IsAllZeros(const std::string& digits) {
+    return digits.find_first_not_of('0') == std::string::npos;
+}
 
 std::string Render(const DecimalText& number) {
     const Culture& culture = Culture::Current();
@@ -53,7 +55,8 @@ uint64_t MagnitudeOf(int64_t value) {
     return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
-// Every decimal digit of a finite double: a binary fraction always ends in decimal, after at most 1074 places.
+// Every decimal digit of a finite double: a binary fraction always ends in decimal, after at most 1074
+// places.
 DecimalText ExactDecimal(double value) {
     int exponent = 0;
     std::frexp(value, &exponent);
@@ -85,9 +88,12 @@ void RoundFraction(DecimalText& number, size_t decimals) {
 
     std::string digits = number.integerDigits + fraction;
     size_t i = digits.size();
-    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0) digits.insert(digits.begin(), '1');
-    else ++digits[i - 1];
+    while (i > 0 && digits[i - 1] == '9')
+        digits[--i] = '0';
+    if (i == 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[i - 1];
     number.integerDigits = digits.substr(0, digits.size() - decimals);
     fraction = digits.substr(digits.size() - decimals);
 }
@@ -107,12 +113,16 @@ std::optional<CustomPattern> ParseCustomPattern(std::string_view pattern) {
 
     CustomPattern parsed;
     for (const char c : integerPart) {
-        if (c == '0') ++parsed.minIntegerDigits;
-        else if (c != '#') return std::nullopt;
+        if (c == '0')
+            ++parsed.minIntegerDigits;
+        else if (c != '#')
+            return std::nullopt;
     }
     for (size_t i = 0; i < fractionPart.size(); ++i) {
-        if (fractionPart[i] == '0') parsed.minFractionDigits = i + 1; // a '0' also forces every place before it
-        else if (fractionPart[i] != '#') return std::nullopt;
+        if (fractionPart[i] == '0')
+            parsed.minFractionDigits = i + 1; // a '0' also forces every place before it
+        else if (fractionPart[i] != '#')
+            return std::nullopt;
     }
     parsed.maxFractionDigits = std::min<size_t>(fractionPart.size(), MaxDecimals);
     parsed.minFractionDigits = std::min(parsed.minFractionDigits, parsed.maxFractionDigits);
@@ -120,13 +130,13 @@ std::optional<CustomPattern> ParseCustomPattern(std::string_view pattern) {
     return parsed;
 }
 
-template <typename Float>
-std::string FormatShortestOf(Float value, int roundTripDigits) {
+template <typename Float> std::string FormatShortestOf(Float value, int roundTripDigits) {
     if (const auto text = NonFiniteText(value)) return *text;
     if (value == 0) return "0";
 
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer)); // "d.ddde+XX"
     const size_t e = text.find('e');
     std::string digits(text.substr(0, e));
@@ -163,7 +173,8 @@ std::string PaddedInteger(bool negative, uint64_t magnitude, int minDigits) {
     number.negative = negative;
     number.integerDigits = DigitsOf(magnitude);
     const size_t width = static_cast<size_t>(std::clamp(minDigits, 1, MaxDecimals));
-    if (number.integerDigits.size() < width) number.integerDigits.insert(0, width - number.integerDigits.size(), '0');
+    if (number.integerDigits.size() < width)
+        number.integerDigits.insert(0, width - number.integerDigits.size(), '0');
     return Render(number);
 }
 
@@ -192,23 +203,33 @@ std::string FormatCustom(double value, std::string_view pattern) {
     DecimalText number = ExactDecimal(value);
     RoundFraction(number, parsed->maxFractionDigits);
     std::string& fraction = number.fractionDigits;
-    while (fraction.size() > parsed->minFractionDigits && fraction.back() == '0') fraction.pop_back();
+    while (fraction.size() > parsed->minFractionDigits && fraction.back() == '0')
+        fraction.pop_back();
     std::string& integer = number.integerDigits;
     if (integer == "0" && parsed->minIntegerDigits == 0) integer.clear();
-    if (integer.size() < parsed->minIntegerDigits) integer.insert(0, parsed->minIntegerDigits - integer.size(), '0');
+    if (integer.size() < parsed->minIntegerDigits)
+        integer.insert(0, parsed->minIntegerDigits - integer.size(), '0');
     return Render(number);
 }
 
-bool IsCustomNumberPattern(std::string_view pattern) { return ParseCustomPattern(pattern).has_value(); }
+bool IsCustomNumberPattern(std::string_view pattern) {
+    return ParseCustomPattern(pattern).has_value();
+}
 
-std::string FormatShortest(double value) { return FormatShortestOf(value, DoubleRoundTripDigits); }
-std::string FormatShortest(float value) { return FormatShortestOf(value, FloatRoundTripDigits); }
+std::string FormatShortest(double value) {
+    return FormatShortestOf(value, DoubleRoundTripDigits);
+}
+std::string FormatShortest(float value) {
+    return FormatShortestOf(value, FloatRoundTripDigits);
+}
 
 std::string FormatInteger(int64_t value, int minDigits) {
     return PaddedInteger(value < 0, MagnitudeOf(value), minDigits);
 }
 
-std::string FormatUnsigned(uint64_t value, int minDigits) { return PaddedInteger(false, value, minDigits); }
+std::string FormatUnsigned(uint64_t value, int minDigits) {
+    return PaddedInteger(false, value, minDigits);
+}
 
 std::string FormatInt64(int64_t value) {
     char buffer[24];

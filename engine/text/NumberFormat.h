@@ -9,17 +9,19 @@
 
 namespace engine {
 
-// Fixed point with `decimals` digits after the separator (clamped to 0..99): the "F0".."F9" of format strings.
+// Fixed point with `decimals` digits after the separator (clamped to 0..99): the "F0".."F9" of format
+// strings.
 std::string FormatFixed(double value, int decimals);
 std::string FormatFixed(int64_t value, int decimals);
 
-// Custom numeric patterns made of '0' (a digit always shown), '#' (a digit shown when it matters) and one '.',
-// e.g. "0.0", "0.00", "#.##", "000". Other patterns fall back to FormatShortest.
+// Custom numeric patterns made of '0' (a digit always shown), '#' (a digit shown when it matters) and one
+// '.', e.g. "0.0", "0.00", "#.##", "000". Other patterns fall back to FormatShortest.
 std::string FormatCustom(double value, std::string_view pattern);
 bool IsCustomNumberPattern(std::string_view pattern);
 
 // The shortest text that reads back as the same number, like the default text of a number: plain digits up to
-// 17 significant digits for a double (9 for a float), scientific ("1E+20", "1E-05") beyond that or below 1e-4.
+// 17 significant digits for a double (9 for a float), scientific ("1E+20", "1E-05") beyond that or below
+// 1e-4.
 std::string FormatShortest(double value);
 std::string FormatShortest(float value);
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <unicode/coll.h>
+#include <unicode/stsearch.h>
+#include <unicode/tblcoll.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -28,7 +30,8 @@ char32_t NextCodePoint(std::string_view text, size_t& offset) {
 // Byte offset of code point number `index`, or the text's size when it has fewer.
 size_t OffsetOfCodePoint(std::string_view text, size_t index) {
     size_t offset = 0;
-    for (size_t n = 0; n < index && offset < text.size(); ++n) NextCodePoint(text, offset);
+    for (size_t n = 0; n < index && offset < text.size(); ++n)
+        NextCodePoint(text, offset);
     return offset;
 }
 
@@ -43,15 +46,20 @@ std::string FromIcu(const icu::UnicodeString& text) {
 }
 
 // One collator for the current culture, made again when the culture changes (main thread only).
-const icu::Collator* CurrentCollator() {
+icu::RuleBasedCollator* CurrentCollator() {
     static std::string cultureName;
-    static std::unique_ptr<icu::Collator> collator;
+    static std::unique_ptr<icu::RuleBasedCollator> collator;
     const std::string& current = Culture::Current().Name();
     if (!collator || cultureName != current) {
         UErrorCode status = U_ZERO_ERROR;
         const icu::Locale locale = icu::Locale::forLanguageTag(current, status);
-        collator.reset(U_SUCCESS(status) ? icu::Collator::createInstance(locale, status) : nullptr);
-        if (U_FAILURE(status)) collator.reset();
+        std::unique_ptr<icu::Collator> created(
+            U_SUCCESS(status) ? icu::Collator::createInstance(locale, status) : nullptr);
+        // Every collator ICU makes from locale data is rule based; searching needs that type.
+        auto* ruleBased = dynamic_cast<icu::RuleBasedCollator*>(created.get());
+        collator.reset(U_SUCCESS(status) && ruleBased != nullptr
+                           ? static_cast<icu::RuleBasedCollator*>(created.release())
+                           : nullptr);
         if (collator) {
             collator->setStrength(icu::Collator::TERTIARY);
             collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
@@ -66,7 +74,8 @@ const icu::Collator* CurrentCollator() {
 std::u32string Utf8ToUtf32(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    for (size_t offset = 0; offset < text.size();) out += NextCodePoint(text, offset);
+    for (size_t offset = 0; offset < text.size();)
+        out += NextCodePoint(text, offset);
     return out;
 }
 
@@ -85,17 +94,22 @@ std::string Utf32ToUtf8(std::u32string_view text) {
 
 size_t CodePointCount(std::string_view text) {
     size_t count = 0;
-    for (size_t offset = 0; offset < text.size(); ++count) NextCodePoint(text, offset);
+    for (size_t offset = 0; offset < text.size(); ++count)
+        NextCodePoint(text, offset);
     return count;
 }
 
-std::string ToLowerInvariant(std::string_view text) { return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot())); }
+std::string ToLowerInvariant(std::string_view text) {
+    return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot()));
+}
 
 bool IsLetterOrDigit(char32_t c) {
     return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_ND_MASK)) != 0;
 }
 
-bool IsWhiteSpace(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
+bool IsWhiteSpace(char32_t c) {
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
 
 std::string Trim(std::string_view text) {
     size_t begin = text.size();
@@ -118,24 +132,25 @@ bool IsNullOrWhiteSpace(std::string_view text) {
 
 bool StartsWithCulture(std::string_view text, std::string_view prefix) {
     if (prefix.empty()) return true;
-    const icu::Collator* collator = CurrentCollator();
+    icu::RuleBasedCollator* collator = CurrentCollator();
     if (collator == nullptr) return text.substr(0, prefix.size()) == prefix;
 
-    // Collation has no prefix operation, so compare the prefix with every leading part of the text, cut at code
-    // point boundaries. A leading part can collate equal although its length differs ("a\u0301" against "á",
-    // or ignorable characters), which is why no length is assumed. The texts searched here are short names.
+    // Collation has no prefix test of its own. Cutting the text and comparing the pieces would split
+    // contractions ("ch" in traditional Spanish) and accents, so search instead: collation search only
+    // matches whole collation units, and its first match is a prefix when everything before it is ignorable.
     const icu::UnicodeString whole = ToIcu(text);
     const icu::UnicodeString wanted = ToIcu(prefix);
-    for (int32_t end = 0;; end = whole.moveIndex32(end, 1)) {
-        UErrorCode status = U_ZERO_ERROR;
-        if (collator->compare(wanted, whole.tempSubString(0, end), status) == UCOL_EQUAL && U_SUCCESS(status)) {
-            return true;
-        }
-        if (end >= whole.length()) return false;
-    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::StringSearch search(wanted, whole, collator, nullptr, status);
+    const int32_t start = U_SUCCESS(status) ? search.first(status) : USEARCH_DONE;
+    if (U_FAILURE(status) || start == USEARCH_DONE) return false;
+    return start == 0 ||
+           collator->compare(whole.tempSubString(0, start), icu::UnicodeString(), status) == UCOL_EQUAL;
 }
 
-bool ContainsOrdinal(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool ContainsOrdinal(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 bool EndsWithOrdinalIgnoreCase(std::string_view text, std::string_view suffix) {
     const std::u32string whole = Utf8ToUtf32(text);
@@ -157,6 +172,8 @@ std::string Substring(std::string_view text, size_t firstCodePoint, size_t count
     return std::string(rest.substr(0, OffsetOfCodePoint(rest, count)));
 }
 
-std::string TruncateCodePoints(std::string_view text, size_t maxCodePoints) { return Substring(text, 0, maxCodePoints); }
+std::string TruncateCodePoints(std::string_view text, size_t maxCodePoints) {
+    return Substring(text, 0, maxCodePoints);
+}
 
 } // namespace engine

@@ -23,7 +23,8 @@ std::string Trim(std::string_view text);
 bool IsNullOrWhiteSpace(std::string_view text);
 
 // Whether `text` begins with `prefix` under the current culture's collation at tertiary strength (accents
-// and case matter; ignorable characters and canonically equivalent spellings do not). An empty prefix matches.
+// and case matter; ignorable characters and canonically equivalent spellings do not). Found by collation
+// search: the first match must begin the text, or follow only ignorable characters. An empty prefix matches.
 bool StartsWithCulture(std::string_view text, std::string_view prefix);
 // Byte-for-byte search; an empty part is found everywhere.
 bool ContainsOrdinal(std::string_view text, std::string_view part);

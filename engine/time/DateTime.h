@@ -27,11 +27,14 @@ struct DateTime {
     constexpr explicit DateTime(int64_t ticks_, DateTimeKind kind_ = DateTimeKind::Utc)
         : ticks(ClampTicks(ticks_)), kind(kind_) {}
 
-    static constexpr int64_t ClampTicks(int64_t t) { return t < MinTicks ? MinTicks : t > MaxTicks ? MaxTicks : t; }
+    static constexpr int64_t ClampTicks(int64_t t) {
+        return t < MinTicks ? MinTicks : t > MaxTicks ? MaxTicks : t;
+    }
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 
-    // Parts outside their ranges (month 13, 31 February, hour 25, year 0) are clamped to the nearest valid value.
+    // Parts outside their ranges (month 13, 31 February, hour 25, year 0) are clamped to the nearest valid
+    // value.
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                               DateTimeKind kind = DateTimeKind::Utc);
 
@@ -47,7 +50,8 @@ struct DateTime {
 
     DateTime DateOnly() const; // midnight at the start of the same day, same kind
     DateTime AddTicks(int64_t delta) const;
-    DateTime AddSeconds(double seconds) const; // sub-tick remainders are dropped toward zero; NaN adds nothing
+    DateTime
+    AddSeconds(double seconds) const; // sub-tick remainders are dropped toward zero; NaN adds nothing
 
     // Conversions use the time zone of the current clock (Clock::Get()), so a fake clock fixes them in tests.
     DateTime ToLocalTime() const;

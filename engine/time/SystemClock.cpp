@@ -20,14 +20,15 @@ int64_t UnixSecondsOf(int64_t ticks) {
 
 int64_t SystemClock::UtcNowTicks() const {
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>;
-    const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    const auto sinceEpoch =
+        std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime(DateTime::UnixEpochTicks + sinceEpoch.count()).Ticks();
 }
 
 int64_t SystemClock::UtcOffsetTicksAt(int64_t utcTicks) const {
     const int64_t seconds = UnixSecondsOf(DateTime::ClampTicks(utcTicks));
-    const auto clamped = static_cast<std::time_t>(
-        std::clamp<int64_t>(seconds, std::numeric_limits<std::time_t>::min(), std::numeric_limits<std::time_t>::max()));
+    const auto clamped = static_cast<std::time_t>(std::clamp<int64_t>(
+        seconds, std::numeric_limits<std::time_t>::min(), std::numeric_limits<std::time_t>::max()));
     std::tm local{};
     if (localtime_r(&clamped, &local) == nullptr) return 0;
     return static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond;

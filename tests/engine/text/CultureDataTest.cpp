@@ -36,7 +36,8 @@ TEST_F(CultureDataTest, NamesAreAcceptedInEverySpelling) {
         const char* name;
     };
     const Case cases[] = {
-        {"de_DE", "de-DE"}, {"de_DE.UTF-8", "de-DE"}, {"C", "en-US"}, {"POSIX", "en-US"}, {"sr-Latn-RS", "sr-Latn-RS"},
+        {"de_DE", "de-DE"}, {"de_DE.UTF-8", "de-DE"},     {"C", "en-US"},
+        {"POSIX", "en-US"}, {"sr-Latn-RS", "sr-Latn-RS"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Culture::SetCurrent(c.given)) << c.given;
@@ -67,7 +68,8 @@ TEST(CultureData, RegionCurrency) {
         const char* symbol;
     };
     const Case cases[] = {
-        {"de-DE", "EUR", "€"}, {"en-US", "USD", "$"}, {"en-GB", "GBP", "£"}, {"fr-CA", "CAD", "$"}, {"ja_JP", "JPY", "￥"},
+        {"de-DE", "EUR", "€"}, {"en-US", "USD", "$"},  {"en-GB", "GBP", "£"},
+        {"fr-CA", "CAD", "$"}, {"ja_JP", "JPY", "￥"},
     };
     for (const Case& c : cases) {
         const auto region = Culture::RegionFor(c.culture);
@@ -75,7 +77,8 @@ TEST(CultureData, RegionCurrency) {
         EXPECT_EQ(region->isoCurrencyCode, c.code) << c.culture;
         EXPECT_EQ(region->currencySymbol, c.symbol) << c.culture;
     }
-    for (const char* noRegion : {"de", "", "xx-YY", "en-001"}) EXPECT_FALSE(Culture::RegionFor(noRegion)) << noRegion;
+    for (const char* noRegion : {"de", "", "xx-YY", "en-001"})
+        EXPECT_FALSE(Culture::RegionFor(noRegion)) << noRegion;
 }
 
 TEST(CultureData, EverySpecificCultureCanBeAskedForItsRegion) {

@@ -63,7 +63,8 @@ TEST_F(FormatTest, NumbersFollowTheCulture) {
         Use(culture);
         for (const NumberCase& c : NumberCases) {
             const std::string expected = std::string(culture) == "en-US" ? c.enUS : c.deDE;
-            EXPECT_EQ(Format(c.pattern, {c.value}), expected) << culture << " " << c.pattern << " " << c.value;
+            EXPECT_EQ(Format(c.pattern, {c.value}), expected)
+                << culture << " " << c.pattern << " " << c.value;
         }
     }
 }
@@ -105,7 +106,8 @@ TEST_F(FormatTest, Integers) {
 
 TEST_F(FormatTest, TextAndOtherArguments) {
     const std::string placement = "Rewarded_Android";
-    EXPECT_EQ(Format("Ad Completed: {0} - {1}", {placement, "COMPLETED"}), "Ad Completed: Rewarded_Android - COMPLETED");
+    EXPECT_EQ(Format("Ad Completed: {0} - {1}", {placement, "COMPLETED"}),
+              "Ad Completed: Rewarded_Android - COMPLETED");
     EXPECT_EQ(Format("{0}{1}{0}", {std::string_view("ab"), 'c'}), "abcab");
     EXPECT_EQ(Format("{0} {1}", {true, false}), "True False");
     EXPECT_EQ(Format("{0}", {static_cast<const char*>(nullptr)}), "");
@@ -131,7 +133,8 @@ TEST_F(FormatTest, BracesAndBadPlaceholdersStayAsWritten) {
         {"lone } brace", "lone } brace"},
         {"{0:D2}", "x"}, // text ignores its spec
     };
-    for (const Case& c : cases) EXPECT_EQ(Format(c.pattern, {"x"}), c.expected) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(Format(c.pattern, {"x"}), c.expected) << c.pattern;
 
     EXPECT_EQ(Format("{0:D2}", {1.5}), "{0:D2}"); // no integer padding for a fraction
     EXPECT_EQ(Format("{0:Q}", {1}), "{0:Q}");
@@ -186,7 +189,8 @@ TEST_F(FormatTest, GeneralDateUsesTheCulture) {
     EXPECT_NE(text.find("05.03.26"), std::string::npos) << text;
     EXPECT_NE(text.find("14:03:07"), std::string::npos) << text;
     Use("en-US");
-    EXPECT_NE(Format("{0}", {DateTime::FromParts(1, 1, 1)}).find("1/1/01"), std::string::npos); // no Julian switch
+    EXPECT_NE(Format("{0}", {DateTime::FromParts(1, 1, 1)}).find("1/1/01"),
+              std::string::npos); // no Julian switch
 }
 
 TEST_F(FormatTest, ExtremeValuesDoNotCrash) {

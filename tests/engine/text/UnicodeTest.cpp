@@ -14,14 +14,13 @@ TEST(Unicode, LowerCasingIsFullAndCultureFree) {
         const char* lower;
     };
     const Case cases[] = {
-        {"ABC123", "abc123"},
-        {"ÀÉÎÕÜÇ", "àéîõüç"},
-        {"ΟΔΟΣ Σ", "οδος σ"},    // final sigma at a word's end only
+        {"ABC123", "abc123"},     {"ÀÉÎÕÜÇ", "àéîõüç"},
+        {"ΟΔΟΣ Σ", "οδος σ"},     // final sigma at a word's end only
         {"İstanbul", "i̇stanbul"}, // no Turkish rule: dotted capital I keeps its dot as a combining mark
-        {"ЖУРНАЛ", "журнал"},
-        {"ＡＢＣ", "ａｂｃ"},
+        {"ЖУРНАЛ", "журнал"},     {"ＡＢＣ", "ａｂｃ"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ToLowerInvariant(c.text), c.lower) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ToLowerInvariant(c.text), c.lower) << c.text;
 }
 
 TEST(Unicode, LetterOrDigitFollowsTheGeneralCategory) {
@@ -29,27 +28,32 @@ TEST(Unicode, LetterOrDigitFollowsTheGeneralCategory) {
         char32_t c;
         bool expected;
     };
+    // clang-format off
     const Case cases[] = {
-        {U'a', true},     {U'Z', true},      {U'5', true},      {U'é', true},       {U'ß', true},
-        {U'\u0628', true},                                  // Arabic letter beh
-        {U'\u4E2D', true},                                  // CJK ideograph
-        {U'\u0663', true},                                  // Arabic-Indic digit three (Nd)
-        {U'\u02B0', true},                                  // modifier letter (Lm)
-        {U'\u00B2', false},                                 // superscript two (No)
-        {U'\u2167', false},                                 // Roman numeral eight (Nl)
-        {U'\u0301', false},                                 // combining acute accent (Mn)
-        {U' ', false},    {U'-', false},     {U'_', false},     {U'@', false},      {U'.', false},
-        {U'\U0001F600', false},                             // emoji
-        {0x110000, false},                                  // not a code point
+        {U'a', true}, {U'Z', true}, {U'5', true}, {U'é', true}, {U'ß', true},
+        {U'\u0628', true},      // Arabic letter beh
+        {U'\u4E2D', true},      // CJK ideograph
+        {U'\u0663', true},      // Arabic-Indic digit three (Nd)
+        {U'\u02B0', true},      // modifier letter (Lm)
+        {U'\u00B2', false},     // superscript two (No)
+        {U'\u2167', false},     // Roman numeral eight (Nl)
+        {U'\u0301', false},     // combining acute accent (Mn)
+        {U' ', false}, {U'-', false}, {U'_', false}, {U'@', false}, {U'.', false},
+        {U'\U0001F600', false}, // emoji
+        {0x110000, false},      // not a code point
     };
-    for (const Case& c : cases) EXPECT_EQ(IsLetterOrDigit(c.c), c.expected) << std::hex << static_cast<uint32_t>(c.c);
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(IsLetterOrDigit(c.c), c.expected) << std::hex << static_cast<uint32_t>(c.c);
 }
 
 TEST(Unicode, WhiteSpaceAndTrim) {
-    for (const char32_t c : {U' ', U'\t', U'\n', U'\r', U'\u00A0', U'\u2003', U'\u3000', U'\u2028', U'\u0085'}) {
+    for (const char32_t c :
+         {U' ', U'\t', U'\n', U'\r', U'\u00A0', U'\u2003', U'\u3000', U'\u2028', U'\u0085'}) {
         EXPECT_TRUE(IsWhiteSpace(c)) << std::hex << static_cast<uint32_t>(c);
     }
-    for (const char32_t c : {U'a', U'\u200B', U'\uFEFF', U'_'}) EXPECT_FALSE(IsWhiteSpace(c));
+    for (const char32_t c : {U'a', U'\u200B', U'\uFEFF', U'_'})
+        EXPECT_FALSE(IsWhiteSpace(c));
 
     EXPECT_EQ(Trim("\u3000\u00A0 ab c \t\u2003"), "ab c");
     EXPECT_EQ(Trim("\u2003\u3000"), "");
@@ -62,12 +66,15 @@ TEST(Unicode, WhiteSpaceAndTrim) {
 }
 
 TEST(Unicode, IllFormedUtf8ReadsAsReplacementCharacters) {
-    const std::string bad = "\xFF\xFE" "ab\xC3";
+    const std::string bad = "\xFF\xFE"
+                            "ab\xC3";
     EXPECT_EQ(Utf8ToUtf32(bad), (std::u32string{0xFFFD, 0xFFFD, U'a', U'b', 0xFFFD}));
     EXPECT_EQ(CodePointCount(bad), 5u);
-    EXPECT_EQ(CodePointCount("\xE2\x82"), 1u); // truncated sequence
+    EXPECT_EQ(CodePointCount("\xE2\x82"), 1u);     // truncated sequence
     EXPECT_EQ(CodePointCount("\xED\xA0\x80"), 3u); // an encoded surrogate is ill-formed, byte by byte
-    EXPECT_EQ(ToLowerInvariant("A\xFF" "B"), "a\uFFFDb");
+    EXPECT_EQ(ToLowerInvariant("A\xFF"
+                               "B"),
+              "a\uFFFDb");
     EXPECT_EQ(Trim(" \xFF "), "\xFF");
     EXPECT_FALSE(IsLetterOrDigit(Utf8ToUtf32("\xC0")[0]));
 
@@ -111,15 +118,16 @@ TEST_F(CulturePrefixTest, PrefixUnderCollationRules) {
         {"walloo", "wal", true},
         {"walloo", "", true},
         {"wal", "wall", false},
-        {"Walloo", "wal", false},            // case matters at tertiary strength
-        {"ecole", "é", false},               // so do accents
-        {"e\u0301cole", "é", true},          // a decomposed accent is the same letter
+        {"Walloo", "wal", false},   // case matters at tertiary strength
+        {"ecole", "é", false},      // so do accents
+        {"e\u0301cole", "é", true}, // a decomposed accent is the same letter
         {"école", "e\u0301c", true},
-        {"\u00ADwalloo", "wal", true},       // a soft hyphen is ignorable
-        {"shop", "shop\u200B", true},        // so is a zero-width space
+        {"\u00ADwalloo", "wal", true}, // a soft hyphen is ignorable
+        {"shop", "shop\u200B", true},  // so is a zero-width space
         {"vidnook", "vidnook app", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(StartsWithCulture(c.text, c.prefix), c.expected) << c.text << " / " << c.prefix;
+    for (const Case& c : cases)
+        EXPECT_EQ(StartsWithCulture(c.text, c.prefix), c.expected) << c.text << " / " << c.prefix;
 }
 
 TEST_F(CulturePrefixTest, FollowsACultureChange) {
