@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include <unicode/dcfmtsym.h>
@@ -86,8 +87,8 @@ void ReadMonthNames(const icu::DateFormatSymbols& symbols, icu::DateFormatSymbol
         out[i] = ToUtf8(names[i]);
 }
 
-std::unique_ptr<Culture>& CurrentSlot() {
-    static std::unique_ptr<Culture> current;
+const Culture*& CurrentCulture() {
+    static const Culture* current = nullptr;
     return current;
 }
 
@@ -118,11 +119,18 @@ Culture::Culture(const std::string& localeName) {
     }
 }
 
+const Culture& Culture::Intern(const std::string& localeName) {
+    static std::map<std::string, std::unique_ptr<Culture>> made;
+    std::unique_ptr<Culture>& slot = made[localeName];
+    if (!slot) slot.reset(new Culture(localeName));
+    return *slot;
+}
+
 const Culture& Culture::Current() {
-    std::unique_ptr<Culture>& current = CurrentSlot();
-    if (!current) {
+    const Culture*& current = CurrentCulture();
+    if (current == nullptr) {
         const std::string environment = NormalizedName(EnvironmentLocaleName());
-        current.reset(new Culture(ParseLocale(environment) ? environment : InvariantName));
+        current = &Intern(ParseLocale(environment) ? environment : InvariantName);
     }
     return *current;
 }
@@ -130,7 +138,7 @@ const Culture& Culture::Current() {
 bool Culture::SetCurrent(const std::string& cultureName) {
     const std::string normalized = NormalizedName(cultureName);
     if (!ParseLocale(normalized)) return false;
-    CurrentSlot().reset(new Culture(normalized));
+    CurrentCulture() = &Intern(normalized);
     return true;
 }
 

@@ -17,7 +17,7 @@ struct RegionCurrency {
 class Culture {
 public:
     // The culture of the process environment (LC_ALL, LC_NUMERIC, LANG) until SetCurrent is called;
-    // the "C" and "POSIX" locales read as "en-US".
+    // the "C" and "POSIX" locales read as "en-US". The reference stays valid after a later SetCurrent.
     static const Culture& Current();
     // Accepts ICU, BCP 47 and environment names ("de-DE", "de_DE", "de_DE.UTF-8", "C"). Returns false and
     // keeps the current culture when ICU does not understand the name.
@@ -41,6 +41,8 @@ public:
 
 private:
     explicit Culture(const std::string& localeName);
+    // One instance per name for the life of the process.
+    static const Culture& Intern(const std::string& localeName);
 
     std::string name;
     std::string decimalSeparator = ".";

@@ -18,36 +18,36 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A standard numeric spec: one letter and an optional precision of up to two digits ("F2", "D", "R").
-struct StandardSpec {
+// A standard numeric specifier: one letter and an optional precision of up to two digits ("F2", "D", "R").
+struct StandardSpecifier {
     char letter = 0;    // upper case
     int precision = -1; // -1 when not given
 };
 
-std::optional<StandardSpec> ParseStandardSpec(std::string_view spec) {
-    if (spec.empty() || spec.size() > 3) return std::nullopt;
-    const char letter = spec[0];
+std::optional<StandardSpecifier> ParseStandardSpecifier(std::string_view specifier) {
+    if (specifier.empty() || specifier.size() > 3) return std::nullopt;
+    const char letter = specifier[0];
     if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) return std::nullopt;
-    StandardSpec parsed;
+    StandardSpecifier parsed;
     parsed.letter = static_cast<char>(letter & ~0x20);
-    for (const char c : spec.substr(1)) {
+    for (const char c : specifier.substr(1)) {
         if (!IsDigit(c)) return std::nullopt;
         parsed.precision = (parsed.precision < 0 ? 0 : parsed.precision * 10) + (c - '0');
     }
     return parsed;
 }
 
-int FixedDecimals(const StandardSpec& spec) {
-    return spec.precision < 0 ? DefaultFixedDecimals : spec.precision;
+int FixedDecimals(const StandardSpecifier& specifier) {
+    return specifier.precision < 0 ? DefaultFixedDecimals : specifier.precision;
 }
 
-template <typename Integer> bool AppendInteger(std::string& out, Integer value, std::string_view spec) {
-    if (spec.empty()) {
+template <typename Integer> bool AppendInteger(std::string& out, Integer value, std::string_view specifier) {
+    if (specifier.empty()) {
         out += std::is_signed_v<Integer> ? FormatInteger(static_cast<int64_t>(value))
                                          : FormatUnsigned(static_cast<uint64_t>(value));
         return true;
     }
-    if (const auto standard = ParseStandardSpec(spec)) {
+    if (const auto standard = ParseStandardSpecifier(specifier)) {
         if (standard->letter == 'D') {
             const int digits = std::max(standard->precision, 1);
             out += std::is_signed_v<Integer> ? FormatInteger(static_cast<int64_t>(value), digits)
@@ -62,17 +62,17 @@ template <typename Integer> bool AppendInteger(std::string& out, Integer value, 
         }
         return false;
     }
-    if (!IsCustomNumberPattern(spec)) return false;
-    out += FormatCustom(static_cast<double>(value), spec);
+    if (!IsCustomNumberPattern(specifier)) return false;
+    out += FormatCustom(static_cast<double>(value), specifier);
     return true;
 }
 
-template <typename Float> bool AppendFloat(std::string& out, Float value, std::string_view spec) {
-    if (spec.empty()) {
+template <typename Float> bool AppendFloat(std::string& out, Float value, std::string_view specifier) {
+    if (specifier.empty()) {
         out += FormatShortest(value);
         return true;
     }
-    if (const auto standard = ParseStandardSpec(spec)) {
+    if (const auto standard = ParseStandardSpecifier(specifier)) {
         if (standard->letter == 'F') {
             out += FormatFixed(static_cast<double>(value), FixedDecimals(*standard));
             return true;
@@ -83,26 +83,26 @@ template <typename Float> bool AppendFloat(std::string& out, Float value, std::s
         }
         return false;
     }
-    if (!IsCustomNumberPattern(spec)) return false;
-    out += FormatCustom(static_cast<double>(value), spec);
+    if (!IsCustomNumberPattern(specifier)) return false;
+    out += FormatCustom(static_cast<double>(value), specifier);
     return true;
 }
 
-bool AppendDate(std::string& out, const DateTime& time, std::string_view spec) {
-    if (spec.empty())
+bool AppendDate(std::string& out, const DateTime& time, std::string_view specifier) {
+    if (specifier.empty())
         out += FormatGeneralDate(time);
-    else if (spec == "O" || spec == "o")
+    else if (specifier == "O" || specifier == "o")
         out += FormatRoundTrip(time);
     else
-        out += FormatDate(time, spec);
+        out += FormatDate(time, specifier);
     return true;
 }
 
-// The inside of a placeholder: index[,width][:spec].
+// The inside of a placeholder: index[,width][:specifier].
 struct Placeholder {
     size_t index = 0;
     int width = 0;
-    std::string_view spec;
+    std::string_view specifier;
 };
 
 std::optional<size_t> ReadNumber(std::string_view text, size_t& i, size_t maxDigits) {
@@ -137,7 +137,7 @@ std::optional<Placeholder> ParsePlaceholder(std::string_view item) {
         SkipSpaces(item, i);
     }
     if (i < item.size() && item[i] == ':') {
-        parsed.spec = item.substr(i + 1);
+        parsed.specifier = item.substr(i + 1);
         i = item.size();
     }
     if (i != item.size()) return std::nullopt;
@@ -158,17 +158,17 @@ std::optional<std::string> FillPlaceholder(std::string_view item, std::initializ
     const std::optional<Placeholder> placeholder = ParsePlaceholder(item);
     if (!placeholder || placeholder->index >= args.size()) return std::nullopt;
     std::string text;
-    if (!args.begin()[placeholder->index].Append(text, placeholder->spec)) return std::nullopt;
+    if (!args.begin()[placeholder->index].Append(text, placeholder->specifier)) return std::nullopt;
     Pad(text, placeholder->width);
     return text;
 }
 
 } // namespace
 
-bool FormatArg::Append(std::string& out, std::string_view spec) const {
+bool FormatArg::Append(std::string& out, std::string_view specifier) const {
     struct Visitor {
         std::string& out;
-        std::string_view spec;
+        std::string_view specifier;
         bool operator()(bool v) const {
             out += v ? "True" : "False";
             return true;
@@ -177,17 +177,17 @@ bool FormatArg::Append(std::string& out, std::string_view spec) const {
             out += v;
             return true;
         }
-        bool operator()(int64_t v) const { return AppendInteger(out, v, spec); }
-        bool operator()(uint64_t v) const { return AppendInteger(out, v, spec); }
-        bool operator()(float v) const { return AppendFloat(out, v, spec); }
-        bool operator()(double v) const { return AppendFloat(out, v, spec); }
+        bool operator()(int64_t v) const { return AppendInteger(out, v, specifier); }
+        bool operator()(uint64_t v) const { return AppendInteger(out, v, specifier); }
+        bool operator()(float v) const { return AppendFloat(out, v, specifier); }
+        bool operator()(double v) const { return AppendFloat(out, v, specifier); }
         bool operator()(std::string_view v) const {
             out += v;
             return true;
         }
-        bool operator()(const DateTime& v) const { return AppendDate(out, v, spec); }
+        bool operator()(const DateTime& v) const { return AppendDate(out, v, specifier); }
     };
-    return std::visit(Visitor{out, spec}, value);
+    return std::visit(Visitor{out, specifier}, value);
 }
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args) {

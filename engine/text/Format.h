@@ -1,12 +1,13 @@
 #pragma once
 // The game's format strings: "{0}" is the first argument, "{1}" the second, each with an optional
-// ",width" (padding with spaces; negative pads on the right) and ":spec":
-//   numbers   F0..F99 fixed point, Dn zero-padded integer, a custom pattern such as "0.0" (NumberFormat.h);
-//             no spec: integers as plain digits, floats and doubles in their shortest round-trip form;
-//   DateTime  O round-trip ISO 8601, any other spec a custom date pattern ("HH:mm"), none the general form;
-//   text      as is; bool "True" / "False".
+// ",width" (padding with spaces; negative pads on the right) and ":specifier":
+//   numbers:  F0..F99 fixed point, Dn zero-padded integer, a custom pattern such as "0.0" (NumberFormat.h);
+//             none: integers as plain digits, floats and doubles in their shortest round-trip form;
+//   DateTime: O round-trip ISO 8601, any other specifier a custom date pattern ("HH:mm"), none the
+//             culture's general form;
+//   text:     as is; bool: "True" / "False".
 // All numbers and dates use the current culture. "{{" and "}}" are literal braces. A placeholder that cannot
-// be filled (unclosed, bad index, index past the arguments, a spec the argument cannot take) stays as
+// be filled (unclosed, bad index, index past the arguments, a specifier the argument cannot take) stays as
 // written.
 #include <concepts>
 #include <cstdint>
@@ -38,8 +39,8 @@ public:
     FormatArg(const std::string& text) : value(std::string_view(text)) {}
     FormatArg(const DateTime& time) : value(time) {}
 
-    // False when the spec does not apply to this kind of argument (such as "D2" for a double).
-    bool Append(std::string& out, std::string_view spec) const;
+    // False when the specifier does not apply to this kind of argument (such as "D2" for a double).
+    bool Append(std::string& out, std::string_view specifier) const;
 
 private:
     std::variant<bool, char, int64_t, uint64_t, float, double, std::string_view, DateTime> value;

@@ -30,6 +30,15 @@ TEST_F(CultureDataTest, SymbolsAndMonthNamesComeFromTheLocaleData) {
     EXPECT_EQ(Culture::Current().MonthName(1), "January");
 }
 
+TEST_F(CultureDataTest, AReferenceOutlivesASwitch) {
+    Use("de-DE");
+    const Culture& german = Culture::Current();
+    Use("fr-FR");
+    EXPECT_EQ(german.MonthName(3), "März");
+    Use("de-DE");
+    EXPECT_EQ(&Culture::Current(), &german); // one instance per culture
+}
+
 TEST_F(CultureDataTest, NamesAreAcceptedInEverySpelling) {
     struct Case {
         const char* given;

@@ -110,6 +110,8 @@ TEST_F(FormatTest, TextAndOtherArguments) {
               "Ad Completed: Rewarded_Android - COMPLETED");
     EXPECT_EQ(Format("{0}{1}{0}", {std::string_view("ab"), 'c'}), "abcab");
     EXPECT_EQ(Format("{0} {1}", {true, false}), "True False");
+    EXPECT_EQ(Format("{0}|{1}|{2}", {std::string("temporary"), size_t{42}, static_cast<short>(-3)}),
+              "temporary|42|-3");
     EXPECT_EQ(Format("{0}", {static_cast<const char*>(nullptr)}), "");
     EXPECT_EQ(Format("[{0,5}] [{0,-5}] [{1,2}]", {"ab", "long"}), "[   ab] [ab   ] [long]");
 }
@@ -131,7 +133,7 @@ TEST_F(FormatTest, BracesAndBadPlaceholdersStayAsWritten) {
         {"{99999999999999999999}", "{99999999999999999999}"},
         {"{a{0}", "{ax"},
         {"lone } brace", "lone } brace"},
-        {"{0:D2}", "x"}, // text ignores its spec
+        {"{0:D2}", "x"}, // text ignores its specifier
     };
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.pattern, {"x"}), c.expected) << c.pattern;
