@@ -141,6 +141,7 @@ bool StartsWithCulture(std::string_view text, std::string_view prefix) {
     const icu::UnicodeString whole = ToIcu(text);
     const icu::UnicodeString wanted = ToIcu(prefix);
     UErrorCode status = U_ZERO_ERROR;
+    if (collator->compare(wanted, icu::UnicodeString(), status) == UCOL_EQUAL) return true; // nothing to find
     icu::StringSearch search(wanted, whole, collator, nullptr, status);
     const int32_t start = U_SUCCESS(status) ? search.first(status) : USEARCH_DONE;
     if (U_FAILURE(status) || start == USEARCH_DONE) return false;

@@ -117,6 +117,7 @@ TEST_F(CulturePrefixTest, PrefixUnderCollationRules) {
     const Case cases[] = {
         {"walloo", "wal", true},
         {"walloo", "", true},
+        {"walloo", "\u00AD", true}, // an ignorable prefix is empty to collation
         {"wal", "wall", false},
         {"Walloo", "wal", false},   // case matters at tertiary strength
         {"ecole", "é", false},      // so do accents
