@@ -1,0 +1,28 @@
+#pragma once
+// The source of "now" and of the local time zone. Game code reads time only through Clock (Clock.h), so
+// tests can swap in a FakeClock and step time without sleeping or depending on the machine's zone.
+#include <cstdint>
+
+#include "engine/time/DateTime.h"
+
+namespace engine {
+
+class IClock {
+public:
+    virtual ~IClock() = default;
+
+    virtual int64_t UtcNowTicks() const = 0;
+    // Local wall-clock time minus UTC, in ticks, at the given UTC instant (daylight saving included).
+    virtual int64_t UtcOffsetTicksAt(int64_t utcTicks) const = 0;
+
+    virtual DateTime UtcNow() const;
+    virtual DateTime LocalNow() const;
+
+    // A value already of the target kind comes back unchanged.
+    DateTime ToLocal(const DateTime& time) const;
+    DateTime ToUniversal(const DateTime& time) const;
+    // The offset that applies to a local wall-clock value (the "+hh:mm" of round-trip text).
+    int64_t UtcOffsetTicksOfLocal(const DateTime& local) const;
+};
+
+} // namespace engine
