@@ -7,6 +7,14 @@ MainThreadQueue& MainThreadQueue::Main() {
     return queue;
 }
 
+namespace {
+thread_local MainThreadQueue* boundQueue = nullptr;
+}
+
+MainThreadQueue* MainThreadQueue::ForThisThread() { return boundQueue; }
+
+void MainThreadQueue::BindMainToThisThread() { boundQueue = &Main(); }
+
 void MainThreadQueue::Post(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(fn));

@@ -9,6 +9,10 @@ namespace engine {
 class MainThreadQueue {
 public:
     static MainThreadQueue& Main();
+    // The queue that this thread drains, or none for a thread that drains no queue (a worker).
+    static MainThreadQueue* ForThisThread();
+    // The world's thread calls this so ForThisThread finds the main queue there.
+    static void BindMainToThisThread();
     void Post(std::function<void()> fn);
     // Runs what was posted before this call; callbacks posted meanwhile wait for the next drain.
     void Drain();

@@ -17,6 +17,7 @@ std::vector<World*>& WorldStack() {
 } // namespace
 
 World::World() {
+    MainThreadQueue::BindMainToThisThread();
     WorldStack().push_back(this);
     currentWorld = this;
     Time::now_ = 0.0;

@@ -1,0 +1,66 @@
+#pragma once
+// Owns the live save record: loads it (or makes a fresh one), pushes its values into the game's objects
+// once each exists, autosaves, and saves on pause and quit.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/Data/SaveData.h"
+
+class IFurnitureInteraction;
+
+class GameManager : public engine::Component {
+public:
+    // One restore step of the load sequence: waits for its test (when it has one), then restores.
+    struct RestoreStep {
+        std::string name;
+        std::function<bool()> ready;
+        std::function<void(SaveData&)> restore;
+    };
+    // One refresh block of SaveEverything: copies an owner's live state into the record. `afterStep` names
+    // the restore step that must have run first; until then a save during loading leaves that part alone,
+    // so an owner not yet restored cannot write its start-up values over the loaded record.
+    struct RefreshBlock {
+        std::string afterStep;
+        std::function<void(SaveData&)> refresh;
+    };
+
+    static engine::Handle<GameManager> Instance;
+    static bool IsLoading;
+
+    // Seconds between autosaves; read anew at the start of every wait.
+    float autoSaveInterval = 60.0f;
+    // A step that has waited this long for its owner says so in the log (the wait itself goes on).
+    float stuckStepWarningSeconds = 10.0f;
+
+    void SaveEverything();
+    // The live record itself, or none before the load's result has arrived.
+    SaveData* GetCurrentSave();
+    IFurnitureInteraction* FindBed() const;
+
+    // The ordered lists; each later owner adds its entry in GameManagerSteps.cpp.
+    static std::vector<RestoreStep> BuildRestoreSteps();
+    static std::vector<RefreshBlock> BuildRefreshBlocks();
+    // Tests replace the lists to exercise the framework alone.
+    std::vector<RestoreStep> restoreSteps;
+    std::vector<RefreshBlock> refreshBlocks;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+private:
+    engine::Routine LoadGameSequence();
+    engine::Routine AutoSaveLoop();
+    engine::Routine WaitFor(std::function<bool()> test, std::string stepName);
+    bool StepHasRun(const std::string& name) const;
+
+    std::optional<SaveData> currentSave;
+    std::vector<std::string> stepsRun;
+    bool listsBuilt = false;
+};

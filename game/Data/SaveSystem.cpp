@@ -1,0 +1,195 @@
+#include "game/Data/SaveSystem.h"
+
+#include <condition_variable>
+#include <deque>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/io/Files.h"
+#include "engine/text/Unicode.h"
+
+using engine::Files;
+
+// -- file seam ------------------------------------------------------------------------------------
+
+bool SaveFileOps::DirectoryExists(const std::string& path) { return Files::DirectoryExists(path); }
+bool SaveFileOps::CreateDirectory(const std::string& path) { return Files::CreateDirectory(path); }
+bool SaveFileOps::Exists(const std::string& path) { return Files::Exists(path); }
+bool SaveFileOps::ReadAllText(const std::string& path, std::string& out) { return Files::ReadAllText(path, out); }
+bool SaveFileOps::WriteAllText(const std::string& path, const std::string& text) {
+    return Files::WriteAllText(path, text);
+}
+bool SaveFileOps::Copy(const std::string& from, const std::string& to) { return Files::Copy(from, to, true); }
+bool SaveFileOps::Replace(const std::string& temp, const std::string& main, const std::string& backup) {
+    return Files::Replace(temp, main, backup);
+}
+bool SaveFileOps::Move(const std::string& from, const std::string& to) { return Files::Move(from, to); }
+bool SaveFileOps::Delete(const std::string& path) { return Files::Delete(path); }
+void SaveFileOps::SyncFolder(const std::string& folderPath) {
+    // The renames only survive a power cut once the folder itself is on the disk.
+    const int fd = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// -- the one background writer ----------------------------------------------------------------------
+
+namespace {
+
+// One thread with a queue: tasks on a pool that contend for a lock would not keep the request order.
+class SaveWriter {
+public:
+    static SaveWriter& Get() {
+        static SaveWriter writer;
+        return writer;
+    }
+
+    void Queue(std::string text) {
+        {
+            std::lock_guard lock(mutex_);
+            texts_.push_back(std::move(text));
+            if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        }
+        wake_.notify_one();
+    }
+
+    bool WaitIdle(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, timeout, [this] { return texts_.empty() && !busy_; });
+    }
+
+    ~SaveWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Loop() {
+        for (;;) {
+            std::string text;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !texts_.empty(); });
+                if (texts_.empty()) return;
+                text = std::move(texts_.front());
+                texts_.pop_front();
+                busy_ = true;
+            }
+            SaveSystem::WriteText(text);
+            {
+                std::lock_guard lock(mutex_);
+                busy_ = false;
+            }
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<std::string> texts_;
+    std::thread thread_;
+    bool busy_ = false;
+    bool stopping_ = false;
+};
+
+std::shared_ptr<SaveFileOps>& Ops() {
+    static std::shared_ptr<SaveFileOps> ops = std::make_shared<SaveFileOps>();
+    return ops;
+}
+
+bool pathsSet = false;
+
+} // namespace
+
+std::string SaveSystem::folder;
+std::string SaveSystem::savePath;
+std::string SaveSystem::backupPath;
+std::string SaveSystem::tempPath;
+std::mutex SaveSystem::ioLock;
+
+void SaveSystem::EnsurePaths() {
+    if (pathsSet) return;
+    pathsSet = true;
+    folder = Files::PersistentDataPath();
+    savePath = Files::Combine(folder, "saveData.json");
+    backupPath = Files::Combine(folder, "saveData.bak.json");
+    tempPath = Files::Combine(folder, "saveData.tmp");
+}
+
+void SaveSystem::UseFolder(const std::string& folderPath, std::shared_ptr<SaveFileOps> ops) {
+    SaveWriter::Get().WaitIdle(std::chrono::seconds(10));
+    std::lock_guard lock(ioLock);
+    pathsSet = true;
+    folder = folderPath;
+    savePath = Files::Combine(folder, "saveData.json");
+    backupPath = Files::Combine(folder, "saveData.bak.json");
+    tempPath = Files::Combine(folder, "saveData.tmp");
+    Ops() = ops ? std::move(ops) : std::make_shared<SaveFileOps>();
+}
+
+void SaveSystem::SaveGame(const SaveData& record) {
+    EnsurePaths();
+    SaveWriter::Get().Queue(SaveDataToText(record));
+}
+
+bool SaveSystem::Flush(std::chrono::milliseconds timeout) { return SaveWriter::Get().WaitIdle(timeout); }
+
+void SaveSystem::WriteText(const std::string& text) {
+    EnsurePaths();
+    std::lock_guard lock(ioLock);
+    SaveFileOps& ops = *Ops();
+    if (!ops.DirectoryExists(folder) && !ops.CreateDirectory(folder)) return;
+
+    const auto drop = [&] { ops.Delete(tempPath); };
+    ops.OnStep(2);
+    if (!ops.WriteAllText(tempPath, text)) return drop();
+    ops.OnStep(3);
+    if (ops.Exists(savePath) && !ops.Copy(savePath, backupPath)) return drop();
+    ops.OnStep(4);
+    if (ops.Exists(savePath) && ops.Exists(backupPath)) {
+        if (!ops.Replace(tempPath, savePath, backupPath)) {
+            ops.Delete(savePath);
+            if (!ops.Move(tempPath, savePath)) return drop();
+        }
+    } else {
+        ops.OnStep(5);
+        ops.Delete(savePath);
+        if (!ops.Move(tempPath, savePath)) return drop();
+    }
+    ops.SyncFolder(folder);
+}
+
+std::optional<SaveData> SaveSystem::ReadRecord() {
+    EnsurePaths();
+    SaveFileOps& ops = *Ops();
+    for (const std::string* path : {&savePath, &backupPath}) {
+        std::string text;
+        if (!ops.Exists(*path) || !ops.ReadAllText(*path, text)) continue;
+        if (engine::IsNullOrWhiteSpace(text)) continue;
+        if (auto record = SaveDataFromText(text)) return record;
+    }
+    return std::nullopt;
+}
+
+void SaveSystem::LoadGameAsync(LoadCallback callback) {
+    EnsurePaths();
+    engine::MainThreadQueue* queue = engine::MainThreadQueue::ForThisThread();
+    auto shared = std::make_shared<LoadCallback>(std::move(callback));
+    engine::WorkerPool::Shared().Run([queue, shared] {
+        std::optional<SaveData> record = ReadRecord();
+        if (queue) {
+            queue->Post([shared, record = std::move(record)]() mutable { (*shared)(std::move(record)); });
+        } else {
+            (*shared)(std::move(record));
+        }
+    });
+}
