@@ -7,7 +7,10 @@
 
 #include "engine/app/Options.h"
 #include "engine/app/RunLoop.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
@@ -35,6 +38,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flatcast: could not start the display (try --headless)\n");
         return 1;
     }
+
+    // The data folder: the option, else the environment, else the platform's per-user folder.
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        const char* env = std::getenv("FLATCAST_DATA_DIR");
+        if (env && *env) dataDir = env;
+    }
+    if (dataDir.empty()) dataDir = platform->UserDataFolder();
+    engine::Files::CreateDirectory(dataDir);
+    engine::Files::SetPersistentDataPath(dataDir);
+    engine::Log::SetFile(engine::Files::Combine(dataDir, "flatcast.log"));
+    engine::CoreLog::SetSink([](std::string_view message) { engine::Log::Error(message); });
 
     engine::World world;
     scenes::RegisterScenes(world);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
@@ -16,6 +17,9 @@ int RunLoop(World& world, Platform& platform, const Options& options) {
             if (options.seconds >= 0 && Time::SinceStart() + dt * 0.5 > options.seconds) break;
             platform.PumpEvents(world);
             if (world.QuitRequested()) break;
+            // Headless frames run far faster than real time; letting background jobs finish between
+            // frames keeps a run repeatable and its game time meaningful.
+            WorkerPool::Shared().WaitIdle();
             world.Step(dt);
             platform.Present();
         }

@@ -1,0 +1,9 @@
+#include "scenes/SceneLoaderStub.h"
+
+#include "engine/core/World.h"
+
+namespace scenes {
+
+void SceneLoaderStub::OnStart() { Owner().GetWorld().LoadScene(sceneName); }
+
+} // namespace scenes
