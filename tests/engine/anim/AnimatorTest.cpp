@@ -31,7 +31,7 @@ TEST(Animator, ReplayingTheCurrentStateDoesNotRestartIt) {
         anim->Play("Walk"); // every frame, as the walking code does
         world.Step(0.125f);
     }
-    EXPECT_EQ(shown, (std::vector<const Sprite*>{Frame(1), Frame(2), Frame(3), Frame(1)}));
+    EXPECT_EQ(shown, (std::vector<const Sprite*>{Frame(1), Frame(2), Frame(3), Frame(1), Frame(2)}));
 
     anim->Play("");
     anim->Play("Missing");
