@@ -133,8 +133,7 @@ constexpr std::string_view kAssetJson = R"json(
     ]
 })json";
 
-template <class R>
-using Handler = void (R::*)(const engine::InputActionContext&);
+template <class R> using Handler = void (R::*)(const engine::InputActionContext&);
 
 constexpr std::array<Handler<PlayerControls::IPlayerActions>, 10> kPlayerHandlers = {
     &PlayerControls::IPlayerActions::OnMove,     &PlayerControls::IPlayerActions::OnLook,
@@ -159,8 +158,7 @@ constexpr std::array<Handler<PlayerControls::IUIActions>, 10> kUIHandlers = {
 
 // The receiver bookkeeping both views share: each receiver hears started, performed and canceled of
 // every action of its map.
-template <class R>
-struct Receivers {
+template <class R> struct Receivers {
     std::vector<R*>& list;
     std::array<engine::InputAction*, 10> actions;
     const std::array<Handler<R>, 10>& handlers;
@@ -193,7 +191,8 @@ struct Receivers {
     }
 
     void Set(R* r) const {
-        for (R* old : list) Unregister(old);
+        for (R* old : list)
+            Unregister(old);
         list.clear();
         Add(r);
     }
@@ -216,7 +215,9 @@ void PlayerControls::PlayerActions::Disable() const {
     if (Get()) Get()->Disable();
 }
 
-bool PlayerControls::PlayerActions::enabled() const { return Get() && Get()->Enabled(); }
+bool PlayerControls::PlayerActions::enabled() const {
+    return Get() && Get()->Enabled();
+}
 
 namespace {
 
@@ -262,7 +263,9 @@ void PlayerControls::UIActions::Disable() const {
     if (Get()) Get()->Disable();
 }
 
-bool PlayerControls::UIActions::enabled() const { return Get() && Get()->Enabled(); }
+bool PlayerControls::UIActions::enabled() const {
+    return Get() && Get()->Enabled();
+}
 
 void PlayerControls::UIActions::AddCallbacks(IUIActions* instance) const {
     UIReceivers(wrapper_->uiActionsCallbackInterfaces_, *this).Add(instance);
@@ -286,7 +289,8 @@ namespace {
 
 engine::InputAction* Need(engine::InputActionMap* map, std::string_view name) {
     engine::InputAction* action = map->FindAction(name);
-    if (!action) throw std::invalid_argument("No action \"" + std::string(name) + "\" in map \"" + map->Name() + "\"");
+    if (!action)
+        throw std::invalid_argument("No action \"" + std::string(name) + "\" in map \"" + map->Name() + "\"");
     return action;
 }
 
@@ -322,9 +326,13 @@ PlayerControls::PlayerControls() {
     uiTrackedDeviceOrientation_ = Need(ui_, "TrackedDeviceOrientation");
 }
 
-PlayerControls::~PlayerControls() { Dispose(); }
+PlayerControls::~PlayerControls() {
+    Dispose();
+}
 
-std::string_view PlayerControls::AssetJson() { return kAssetJson; }
+std::string_view PlayerControls::AssetJson() {
+    return kAssetJson;
+}
 
 std::vector<engine::InputBinding> PlayerControls::bindings() const {
     return asset_ ? asset_->Bindings() : std::vector<engine::InputBinding>{};
@@ -364,7 +372,9 @@ const std::vector<engine::InputControlScheme>& PlayerControls::controlSchemes() 
     return asset_ ? asset_->ControlSchemes() : none;
 }
 
-bool PlayerControls::Contains(const engine::InputAction* action) const { return asset_ && asset_->Contains(action); }
+bool PlayerControls::Contains(const engine::InputAction* action) const {
+    return asset_ && asset_->Contains(action);
+}
 
 void PlayerControls::Enable() {
     if (asset_) asset_->Enable();
@@ -388,11 +398,26 @@ void PlayerControls::ClearActions() {
     playerActionsCallbackInterfaces_.clear();
     uiActionsCallbackInterfaces_.clear();
     player_ = ui_ = nullptr;
-    for (engine::InputAction** a :
-         {&playerMove_, &playerLook_, &playerAttack_, &playerInteract_, &playerCrouch_, &playerJump_,
-          &playerPrevious_, &playerNext_, &playerSprint_, &playerTouchPosition_, &uiNavigate_, &uiSubmit_,
-          &uiCancel_, &uiPoint_, &uiClick_, &uiRightClick_, &uiMiddleClick_, &uiScrollWheel_,
-          &uiTrackedDevicePosition_, &uiTrackedDeviceOrientation_}) {
+    for (engine::InputAction** a : {&playerMove_,
+                                    &playerLook_,
+                                    &playerAttack_,
+                                    &playerInteract_,
+                                    &playerCrouch_,
+                                    &playerJump_,
+                                    &playerPrevious_,
+                                    &playerNext_,
+                                    &playerSprint_,
+                                    &playerTouchPosition_,
+                                    &uiNavigate_,
+                                    &uiSubmit_,
+                                    &uiCancel_,
+                                    &uiPoint_,
+                                    &uiClick_,
+                                    &uiRightClick_,
+                                    &uiMiddleClick_,
+                                    &uiScrollWheel_,
+                                    &uiTrackedDevicePosition_,
+                                    &uiTrackedDeviceOrientation_}) {
         *a = nullptr;
     }
 }
@@ -400,7 +425,8 @@ void PlayerControls::ClearActions() {
 const engine::InputControlScheme& PlayerControls::Scheme(int& cachedIndex, std::string_view name) {
     if (!asset_) return NoScheme();
     if (cachedIndex == -1) cachedIndex = asset_->FindControlSchemeIndex(name);
-    if (cachedIndex < 0 || cachedIndex >= static_cast<int>(asset_->ControlSchemes().size())) return NoScheme();
+    if (cachedIndex < 0 || cachedIndex >= static_cast<int>(asset_->ControlSchemes().size()))
+        return NoScheme();
     return asset_->ControlSchemes()[static_cast<std::size_t>(cachedIndex)];
 }
 
@@ -408,7 +434,15 @@ const engine::InputControlScheme& PlayerControls::KeyboardMouseScheme() {
     return Scheme(keyboardMouseSchemeIndex_, "Keyboard&Mouse");
 }
 
-const engine::InputControlScheme& PlayerControls::GamepadScheme() { return Scheme(gamepadSchemeIndex_, "Gamepad"); }
-const engine::InputControlScheme& PlayerControls::TouchScheme() { return Scheme(touchSchemeIndex_, "Touch"); }
-const engine::InputControlScheme& PlayerControls::JoystickScheme() { return Scheme(joystickSchemeIndex_, "Joystick"); }
-const engine::InputControlScheme& PlayerControls::XRScheme() { return Scheme(xrSchemeIndex_, "XR"); }
+const engine::InputControlScheme& PlayerControls::GamepadScheme() {
+    return Scheme(gamepadSchemeIndex_, "Gamepad");
+}
+const engine::InputControlScheme& PlayerControls::TouchScheme() {
+    return Scheme(touchSchemeIndex_, "Touch");
+}
+const engine::InputControlScheme& PlayerControls::JoystickScheme() {
+    return Scheme(joystickSchemeIndex_, "Joystick");
+}
+const engine::InputControlScheme& PlayerControls::XRScheme() {
+    return Scheme(xrSchemeIndex_, "XR");
+}
