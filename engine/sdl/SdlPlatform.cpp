@@ -4,6 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/sdl/SdlAudioMixer.h"
+#include "engine/sdl/SdlInput.h"
 
 namespace engine {
 
@@ -28,12 +31,15 @@ bool SdlPlatform::Init() {
         CoreLog::Error(std::string("Could not create a renderer: ") + SDL_GetError());
         return false;
     }
+    SdlInput::Start(window_);
+    AudioMixer::Install(SdlAudioMixer::Open());
     return true;
 }
 
 void SdlPlatform::PumpEvents(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        SdlInput::Forward(e, window_);
         switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -77,6 +83,7 @@ double SdlPlatform::NowSeconds() {
 }
 
 void SdlPlatform::Shutdown() {
+    if (window_) AudioMixer::Install(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
