@@ -9,6 +9,7 @@
 #include "engine/app/RunLoop.h"
 #include "engine/core/World.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Renderer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
 
@@ -26,10 +27,14 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<engine::Platform> platform;
+    engine::HeadlessPlatform* headless = nullptr;
+    engine::SdlPlatform* windowed = nullptr;
     if (options.headless) {
         platform = std::make_unique<engine::HeadlessPlatform>();
+        headless = static_cast<engine::HeadlessPlatform*>(platform.get());
     } else {
         platform = std::make_unique<engine::SdlPlatform>();
+        windowed = static_cast<engine::SdlPlatform*>(platform.get());
     }
     if (!platform->Init()) {
         std::fprintf(stderr, "flatcast: could not start the display (try --headless)\n");
@@ -37,6 +42,9 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    engine::RenderBackend* backend = headless ? headless->Backend() : windowed->Backend();
+    std::unique_ptr<engine::Renderer> renderer;
+    if (backend) renderer = std::make_unique<engine::Renderer>(*backend, world);
     scenes::RegisterScenes(world);
     world.LoadScene(scenes::TitleSceneName);
     const int code = engine::RunLoop(world, *platform, options);
