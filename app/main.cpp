@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Renderer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
 
@@ -29,10 +30,14 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<engine::Platform> platform;
+    engine::HeadlessPlatform* headless = nullptr;
+    engine::SdlPlatform* windowed = nullptr;
     if (options.headless) {
         platform = std::make_unique<engine::HeadlessPlatform>();
+        headless = static_cast<engine::HeadlessPlatform*>(platform.get());
     } else {
         platform = std::make_unique<engine::SdlPlatform>();
+        windowed = static_cast<engine::SdlPlatform*>(platform.get());
     }
     if (!platform->Init()) {
         std::fprintf(stderr, "flatcast: could not start the display (try --headless)\n");
@@ -52,6 +57,9 @@ int main(int argc, char** argv) {
     engine::CoreLog::SetSink([](std::string_view message) { engine::Log::Error(message); });
 
     engine::World world;
+    engine::RenderBackend* backend = headless ? headless->Backend() : windowed->Backend();
+    std::unique_ptr<engine::Renderer> renderer;
+    if (backend) renderer = std::make_unique<engine::Renderer>(*backend, world);
     scenes::RegisterScenes(world);
     world.LoadScene(scenes::TitleSceneName);
     const int code = engine::RunLoop(world, *platform, options);

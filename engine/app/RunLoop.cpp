@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/core/World.h"
@@ -36,10 +37,15 @@ int RunLoop(World& world, Platform& platform, const Options& options) {
             platform.Present();
         }
     }
-    if (!options.screenshot.empty()) platform.SaveScreenshot(options.screenshot);
+    int code = 0;
+    if (!options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) {
+        // A run asked for a picture it did not get must not look like a success.
+        CoreLog::Error("Could not write the screenshot " + options.screenshot);
+        code = 1;
+    }
     world.SendQuit();
     world.DestroyEverything();
-    return 0;
+    return code;
 }
 
 } // namespace engine

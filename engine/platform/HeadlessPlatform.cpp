@@ -3,7 +3,30 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/sdl/SdlRenderBackend.h"
+
 namespace engine {
+
+HeadlessPlatform::HeadlessPlatform(int width, int height) : width_(width), height_(height) {}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+bool HeadlessPlatform::Init() {
+    backend_ = SdlRenderBackend::CreateOffscreen(width_, height_);
+    return true;
+}
+
+void HeadlessPlatform::Present() {
+    if (backend_) backend_->EndFrame();
+}
+
+bool HeadlessPlatform::SaveScreenshot(const std::string& pngPath) {
+    return backend_ && backend_->SavePng(pngPath);
+}
+
+void HeadlessPlatform::Shutdown() {
+    backend_.reset();
+}
 
 std::string HeadlessPlatform::UserDataFolder() {
     const char* home = std::getenv("HOME");

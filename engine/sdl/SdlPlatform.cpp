@@ -7,12 +7,16 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/sdl/SdlAudioMixer.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
 SdlPlatform::SdlPlatform(int width, int height) : width_(width), height_(height) {}
 
-SdlPlatform::~SdlPlatform() { Shutdown(); }
+SdlPlatform::~SdlPlatform() {
+    Shutdown();
+}
 
 bool SdlPlatform::Init() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -33,13 +37,65 @@ bool SdlPlatform::Init() {
     }
     SdlInput::Start(window_);
     AudioMixer::Install(SdlAudioMixer::Open());
-    return true;
+    backend_ = SdlRenderBackend::CreateForWindow(window_, renderer_);
+    return backend_ != nullptr;
+}
+
+void SdlPlatform::FeedPointer(const SDL_Event& e) {
+    UiInput& in = UiInput::Main();
+    // Window points to picture pixels (they differ on high-density screens), origin moved to the bottom.
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    auto toScreen = [&](int x, int y) {
+        const float sx = static_cast<float>(ow) / static_cast<float>(ww > 0 ? ww : 1);
+        const float sy = static_cast<float>(oh) / static_cast<float>(wh > 0 ? wh : 1);
+        return Vec2{x * sx, oh - y * sy};
+    };
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        in.MovePointer(toScreen(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) in.PressPointer(toScreen(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) in.ReleasePointer(toScreen(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        in.Scroll(e.wheel.preciseY);
+        break;
+    case SDL_TEXTINPUT:
+        in.TypeText(e.text.text);
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) in.PressKey(UiKey::Backspace);
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in.PressKey(UiKey::Submit);
+        if (e.key.keysym.sym == SDLK_ESCAPE) in.PressKey(UiKey::Cancel);
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) in.LosePointer();
+        break;
+    default:
+        break;
+    }
 }
 
 void SdlPlatform::PumpEvents(World& world) {
+    UiInput& in = UiInput::Main();
+    in.BeginFrame();
+    // Text entry (the phone's keyboard) is open only while a text field has the focus.
+    if (in.WantsTextInput() != textInputOn_) {
+        textInputOn_ = in.WantsTextInput();
+        if (textInputOn_)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         SdlInput::Forward(e, window_);
+        FeedPointer(e);
         switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -63,10 +119,11 @@ void SdlPlatform::PumpEvents(World& world) {
 }
 
 void SdlPlatform::Present() {
-    if (!renderer_) return;
-    SDL_RenderPresent(renderer_);
-    SDL_SetRenderDrawColor(renderer_, 24, 22, 30, 255);
-    SDL_RenderClear(renderer_);
+    if (backend_) backend_->EndFrame();
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
+    return backend_ && backend_->SavePng(pngPath);
 }
 
 std::string SdlPlatform::UserDataFolder() {
@@ -74,16 +131,19 @@ std::string SdlPlatform::UserDataFolder() {
     if (!path) return ".";
     std::string out(path);
     SDL_free(path);
-    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    while (out.size() > 1 && out.back() == '/')
+        out.pop_back();
     return out;
 }
 
 double SdlPlatform::NowSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::Shutdown() {
     if (window_) AudioMixer::Install(nullptr);
+    backend_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;

@@ -1,11 +1,16 @@
 #pragma once
 // The desktop backend: an SDL window and renderer, SDL's events, SDL's per-user folder.
+#include <memory>
+
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
+
+class RenderBackend;
 
 class SdlPlatform : public Platform {
 public:
@@ -14,12 +19,14 @@ public:
     bool Init() override;
     void PumpEvents(World& world) override;
     void Present() override;
+    bool SaveScreenshot(const std::string& pngPath) override;
     std::string UserDataFolder() override;
     double NowSeconds() override;
     void Shutdown() override;
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
+    RenderBackend* Backend() const { return backend_.get(); }
 
 private:
     int width_;
@@ -27,6 +34,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool paused_ = false;
+    bool textInputOn_ = true;
+    std::unique_ptr<RenderBackend> backend_;
+
+    void FeedPointer(const SDL_Event& e);
 };
 
 } // namespace engine

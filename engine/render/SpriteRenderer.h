@@ -1,0 +1,29 @@
+#pragma once
+// Draws a sprite at its object's position in the world; a negative x scale mirrors it.
+#include "engine/core/Component.h"
+#include "engine/core/Vec.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+struct Bounds {
+    Vec2 min;
+    Vec2 max;
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    Vec2 Size() const { return max - min; }
+    // Edges count as inside.
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class SpriteRenderer : public Component {
+public:
+    SpritePtr sprite;
+    Color color = Color::White();
+    int sortingOrder = 0; // higher draws later, over lower
+
+    // Axis-aligned box of the drawn sprite in world units; empty at the position without a sprite.
+    Bounds WorldBounds() const;
+    bool Mirrored() const;
+};
+
+} // namespace engine

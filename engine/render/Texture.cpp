@@ -1,0 +1,68 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> nextTextureId{1};
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+} // namespace
+
+Rgba8 Rgba8::From(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+Color Rgba8::ToColor() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+Texture::Texture(int width, int height, Color fill)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), id_(nextTextureId++),
+      pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
+    Fill(fill);
+}
+
+Rgba8 Texture::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Rgba8 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+void Texture::BlendPixel(int x, int y, Color c, float coverage) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
+    if (sa <= 0.0f) return;
+    const Color d = Pixel(x, y).ToColor();
+    const float oa = sa + d.a * (1.0f - sa);
+    if (oa <= 0.0f) return;
+    auto mix = [&](float s, float dc) { return (s * sa + dc * d.a * (1.0f - sa)) / oa; };
+    SetPixel(x, y, Rgba8::From({mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), oa}));
+}
+
+void Texture::Fill(Color c) {
+    const Rgba8 p = Rgba8::From(c);
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        pixels_[i] = p.r;
+        pixels_[i + 1] = p.g;
+        pixels_[i + 2] = p.b;
+        pixels_[i + 3] = p.a;
+    }
+    MarkChanged();
+}
+
+} // namespace engine

@@ -1,0 +1,213 @@
+#include "scenes/art/ArtLibrary.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "scenes/art/Painter.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::Sprite;
+using engine::SpritePtr;
+using engine::Texture;
+using engine::Vec2;
+
+namespace {
+
+constexpr Color White{1, 1, 1, 1};
+constexpr Color Ink{0.16f, 0.17f, 0.22f, 1};
+constexpr Color Gold{0.98f, 0.78f, 0.22f, 1};
+constexpr Color GoldDark{0.78f, 0.55f, 0.10f, 1};
+constexpr Color Red{0.90f, 0.22f, 0.24f, 1};
+constexpr Color Green{0.25f, 0.75f, 0.38f, 1};
+
+SpritePtr Make(std::shared_ptr<Texture> t, float border = 0, Vec2 pivot = {0.5f, 0.5f}) {
+    SpritePtr s = Sprite::Create(std::move(t), {}, pivot);
+    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
+    return s;
+}
+
+using Drawer = std::function<SpritePtr()>;
+
+const std::map<std::string, Drawer>& Drawers() {
+    static const std::map<std::string, Drawer> drawers = {
+        {"white",
+         [] {
+             auto t = std::make_shared<Texture>(4, 4, White);
+             return Make(t);
+         }},
+        {"panel",
+         [] {
+             auto t = std::make_shared<Texture>(64, 64);
+             Painter(*t).FillRoundedRect(0, 0, 64, 64, 18, White);
+             return Make(t, 24);
+         }},
+        {"button",
+         [] {
+             auto t = std::make_shared<Texture>(96, 96);
+             Painter p(*t);
+             p.FillRoundedRect(0, 4, 96, 92, 26, {0, 0, 0, 0.35f});
+             p.FillRoundedRect(0, 0, 96, 90, 26, White);
+             return Make(t, 36);
+         }},
+        {"title_background",
+         [] {
+             auto t = std::make_shared<Texture>(8, 256);
+             Painter(*t).VerticalGradient(0, 0, 8, 256, {0.16f, 0.20f, 0.42f, 1}, {0.48f, 0.26f, 0.52f, 1});
+             return Make(t);
+         }},
+        {"circle",
+         [] {
+             auto t = std::make_shared<Texture>(128, 128);
+             Painter(*t).FillCircle(64, 64, 62, White);
+             return Make(t);
+         }},
+        {"notification_dot",
+         [] {
+             auto t = std::make_shared<Texture>(48, 48);
+             Painter p(*t);
+             p.FillCircle(24, 24, 22, White);
+             p.FillCircle(24, 24, 18, Red);
+             return Make(t);
+         }},
+        {"gear",
+         [] {
+             auto t = std::make_shared<Texture>(128, 128);
+             Painter p(*t);
+             for (int i = 0; i < 8; ++i) {
+                 const float a = i * 3.14159265f / 4.0f;
+                 p.Line({64 + std::cos(a) * 30, 64 + std::sin(a) * 30},
+                        {64 + std::cos(a) * 56, 64 + std::sin(a) * 56}, 20, White);
+             }
+             p.FillCircle(64, 64, 42, White);
+             // Painting clear over opaque blends to opaque, so the hole is cut out pixel by pixel.
+             for (int y = 0; y < 128; ++y)
+                 for (int x = 0; x < 128; ++x)
+                     if ((Vec2{x + 0.5f, y + 0.5f} - Vec2{64, 64}).Magnitude() < 17) t->SetPixel(x, y, {});
+             t->MarkChanged();
+             return Make(t);
+         }},
+        {"envelope",
+         [] {
+             auto t = std::make_shared<Texture>(128, 96);
+             Painter p(*t);
+             p.FillRoundedRect(4, 8, 120, 80, 10, White);
+             p.Line({12, 18}, {64, 56}, 7, Ink);
+             p.Line({116, 18}, {64, 56}, 7, Ink);
+             return Make(t);
+         }},
+        {"coin_dc",
+         [] {
+             auto t = std::make_shared<Texture>(128, 128);
+             Painter p(*t);
+             p.FillCircle(64, 64, 62, GoldDark);
+             p.FillCircle(64, 64, 54, Gold);
+             p.StrokeCircle(64, 64, 46, 3, GoldDark);
+             p.Text("\u00D0", 64, 64, 64, true, GoldDark);
+             return Make(t);
+         }},
+        {"close_x",
+         [] {
+             auto t = std::make_shared<Texture>(96, 96);
+             Painter p(*t);
+             p.Line({22, 22}, {74, 74}, 14, White);
+             p.Line({74, 22}, {22, 74}, 14, White);
+             return Make(t);
+         }},
+        {"arrow_left",
+         [] {
+             auto t = std::make_shared<Texture>(96, 96);
+             Painter(*t).FillTriangle({20, 48}, {72, 14}, {72, 82}, White);
+             return Make(t);
+         }},
+        {"arrow_right",
+         [] {
+             auto t = std::make_shared<Texture>(96, 96);
+             Painter(*t).FillTriangle({76, 48}, {24, 14}, {24, 82}, White);
+             return Make(t);
+         }},
+        {"check",
+         [] {
+             auto t = std::make_shared<Texture>(96, 96);
+             Painter p(*t);
+             p.Line({18, 50}, {40, 72}, 14, Green);
+             p.Line({40, 72}, {80, 24}, 14, Green);
+             return Make(t);
+         }},
+        {"bulb_on",
+         [] {
+             auto t = std::make_shared<Texture>(64, 128);
+             Painter p(*t);
+             p.Line({32, 0}, {32, 52}, 3, Ink);
+             p.FillRect(24, 50, 16, 14, {0.55f, 0.55f, 0.6f, 1});
+             p.FillCircle(32, 84, 30, {1.0f, 0.93f, 0.55f, 0.35f});
+             p.FillCircle(32, 84, 22, {1.0f, 0.95f, 0.65f, 1});
+             return Make(t, 0, {0.5f, 1.0f});
+         }},
+        {"bulb_off",
+         [] {
+             auto t = std::make_shared<Texture>(64, 128);
+             Painter p(*t);
+             p.Line({32, 0}, {32, 52}, 3, Ink);
+             p.FillRect(24, 50, 16, 14, {0.55f, 0.55f, 0.6f, 1});
+             p.FillCircle(32, 84, 22, {0.78f, 0.78f, 0.74f, 1});
+             return Make(t, 0, {0.5f, 1.0f});
+         }},
+        {"room_background",
+         [] {
+             // 34 x 10 world units at 20 pixels a unit: soft enough, and small.
+             auto t = std::make_shared<Texture>(680, 200);
+             Painter p(*t);
+             p.FillRect(0, 0, 680, 200, {0.80f, 0.74f, 0.62f, 1});
+             for (int x = 0; x < 680; x += 40)
+                 p.FillRect(static_cast<float>(x), 0, 16, 176, {0.76f, 0.69f, 0.57f, 1});
+             p.FillRect(0, 172, 680, 8, {0.45f, 0.32f, 0.22f, 1});
+             p.FillRect(0, 180, 680, 20, {0.56f, 0.40f, 0.26f, 1});
+             auto s = Sprite::Create(t, {}, {0.5f, 0.5f}, 20.0f);
+             return s;
+         }},
+    };
+    return drawers;
+}
+
+SpritePtr Missing(const std::string& name) {
+    auto t = std::make_shared<Texture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            t->SetPixel(
+                x, y, ((x / 4 + y / 4) % 2) ? engine::Rgba8{255, 0, 255, 255} : engine::Rgba8{0, 0, 0, 255});
+    t->smooth = false;
+    t->MarkChanged();
+    engine::CoreLog::Error("No picture named '" + name + "'");
+    return Make(t);
+}
+
+} // namespace
+
+SpritePtr ArtLibrary::Get(const std::string& name) {
+    static std::map<std::string, SpritePtr> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    auto d = Drawers().find(name);
+    SpritePtr s = d != Drawers().end() ? d->second() : Missing(name);
+    s->name = name;
+    cache[name] = s;
+    return s;
+}
+
+bool ArtLibrary::Has(const std::string& name) {
+    return Drawers().count(name) > 0;
+}
+
+std::vector<std::string> ArtLibrary::Names() {
+    std::vector<std::string> out;
+    for (const auto& [name, fn] : Drawers())
+        out.push_back(name);
+    return out;
+}
+
+} // namespace scenes

@@ -1,0 +1,32 @@
+#pragma once
+// Anti-aliased shapes painted into a texture, for the game's generated pictures. Coordinates are
+// texture pixels with y down, as in the texture itself.
+#include <string>
+
+#include "engine/core/Vec.h"
+#include "engine/render/Texture.h"
+
+namespace scenes {
+
+class Painter {
+public:
+    explicit Painter(engine::Texture& target) : t_(target) {}
+
+    void FillRect(float x, float y, float w, float h, engine::Color c);
+    void FillRoundedRect(float x, float y, float w, float h, float radius, engine::Color c);
+    void StrokeRoundedRect(float x, float y, float w, float h, float radius, float width, engine::Color c);
+    void FillCircle(float cx, float cy, float r, engine::Color c);
+    void StrokeCircle(float cx, float cy, float r, float width, engine::Color c);
+    void Line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color c);
+    void FillTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Color color);
+    void VerticalGradient(float x, float y, float w, float h, engine::Color top, engine::Color bottom);
+    // Text centred on a point, in the game's font.
+    void Text(const std::string& utf8, float cx, float cy, int pixelSize, bool bold, engine::Color c);
+
+private:
+    template <class Sdf> void FillSdf(float x0, float y0, float x1, float y1, engine::Color c, Sdf sdf);
+
+    engine::Texture& t_;
+};
+
+} // namespace scenes

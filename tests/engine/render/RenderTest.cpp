@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tools/ScriptedPlayer.h"
+
+using namespace engine;
+
+namespace {
+
+SpritePtr Solid(int w, int h, Color c, float ppu = 100.0f) {
+    return Sprite::Create(std::make_shared<Texture>(w, h, c), {}, {0.5f, 0.5f}, ppu);
+}
+
+TEST(Cameras, ScreenAndWorldPointsRoundTrip) {
+    World world;
+    Screen::SetSize(1280, 720);
+    SceneObject* o = world.CreateObject("Cam");
+    o->SetTag(Camera::MainTag);
+    o->SetPosition({3, -1, -10});
+    auto* cam = o->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), cam);
+    EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 72.0f); // 720 pixels over 10 units
+    const Vec3 centre = cam->ScreenToWorld({640, 360, 0});
+    EXPECT_FLOAT_EQ(centre.x, 3);
+    EXPECT_FLOAT_EQ(centre.y, -1);
+    const Vec3 corner = cam->ScreenToWorld({1280, 720, 0});
+    EXPECT_NEAR(corner.x - 3, 5.0f * cam->Aspect(), 1e-4f) << "half width = size x aspect";
+    for (Vec3 p : {Vec3{0, 0, 0}, Vec3{17.5f, 411, 0}, Vec3{1280, 3, 0}}) {
+        const Vec3 back = cam->WorldToScreen(cam->ScreenToWorld(p));
+        EXPECT_NEAR(back.x, p.x, 1e-3f);
+        EXPECT_NEAR(back.y, p.y, 1e-3f);
+    }
+}
+
+TEST(SpriteRenderers, WorldBoundsFollowPivotScaleAndMirroring) {
+    World world;
+    SceneObject* o = world.CreateObject("Bg");
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = Solid(200, 100, Color::White());
+    r->sprite->pivot = {0.0f, 0.0f};
+    o->SetPosition({1, 2, 0});
+    o->SetLocalScale({-2, 1, 1});
+    const Bounds b = r->WorldBounds();
+    EXPECT_FLOAT_EQ(b.min.x, -3);
+    EXPECT_FLOAT_EQ(b.max.x, 1);
+    EXPECT_FLOAT_EQ(b.min.y, 2);
+    EXPECT_FLOAT_EQ(b.max.y, 3);
+    EXPECT_TRUE(r->Mirrored());
+    EXPECT_TRUE(b.Contains({1, 3})) << "edges count as inside";
+}
+
+struct Scene {
+    World world;
+    tools::ScriptedPlayer player{world, 320, 180};
+    Camera* camera = nullptr;
+    Scene() {
+        SceneObject* c = world.CreateObject("Cam");
+        c->SetTag(Camera::MainTag);
+        camera = c->AddComponent<Camera>();
+        camera->backgroundColor = Color::Black();
+    }
+    Rgba8 At(int x, int y) { return player.PixelAt(x, y); }
+};
+
+TEST(Drawing, SpritesSortAndInterfaceDrawsOverTheWorld) {
+    Scene s;
+    ASSERT_TRUE(s.player.CanDraw());
+    auto* red = s.world.CreateObject("Red")->AddComponent<SpriteRenderer>();
+    red->sprite = Solid(200, 200, {1, 0, 0, 1});
+    red->sortingOrder = 1;
+    auto* blue = s.world.CreateObject("Blue")->AddComponent<SpriteRenderer>();
+    blue->sprite = Solid(400, 400, {0, 0, 1, 1});
+    s.world.CreateObject("Right")->SetPosition({3, 0, 0});
+    auto* green = s.world.FindByName("Right")->AddComponent<SpriteRenderer>();
+    green->sprite = Solid(100, 100, {0, 1, 0, 1});
+
+    SceneObject* canvas = s.world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* strip = s.world.CreateObject("Strip", canvas);
+    strip->AddComponent<RectTransform>()->Place({0, 1}, {0, 0}, {1920, 120}); // top 20 screen pixels
+    strip->AddComponent<Image>()->color = {1, 1, 1, 1};
+    s.player.Step();
+
+    EXPECT_EQ(s.At(160, 90), (Rgba8{255, 0, 0, 255})) << "higher sorting order on top";
+    EXPECT_EQ(s.At(160 + 30, 90), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(s.At(160 + 54, 90), (Rgba8{0, 255, 0, 255})) << "3 units right at 18 px a unit";
+    EXPECT_EQ(s.At(5, 5), (Rgba8{0, 0, 0, 255})) << "the camera's background";
+    EXPECT_EQ(s.At(5, 175), (Rgba8{255, 255, 255, 255})) << "the interface over everything";
+}
+
+TEST(Drawing, LightsDarkenTheRoomAndLightItUp) {
+    Scene s;
+    ASSERT_TRUE(s.player.CanDraw());
+    auto* wall = s.world.CreateObject("Wall")->AddComponent<SpriteRenderer>();
+    wall->sprite = Solid(2000, 1000, Color::White());
+    s.player.Step();
+    EXPECT_EQ(s.At(160, 90).r, 255) << "no lights: unlit";
+
+    auto* ambient = s.world.CreateObject("Ambient")->AddComponent<Light2D>();
+    ambient->kind = LightKind::Global;
+    ambient->intensity = 0.2f;
+    SceneObject* bulbObj = s.world.CreateObject("Bulb");
+    bulbObj->SetPosition({-4, 0, 0});
+    auto* bulb = bulbObj->AddComponent<Light2D>();
+    bulb->radius = 2;
+    s.player.Step();
+    const int dark = s.At(300, 90).r;
+    const int lit = s.At(160 - 72, 90).r;
+    EXPECT_NEAR(dark, 51, 3);
+    EXPECT_EQ(lit, 255);
+
+    bulb->SetEnabled(false);
+    s.player.Step();
+    EXPECT_NEAR(s.At(160 - 72, 90).r, 51, 3) << "a switched-off bulb leaves only the ambient light";
+}
+
+TEST(Drawing, FillAmountCoversItsShare) {
+    Scene s;
+    ASSERT_TRUE(s.player.CanDraw());
+    SceneObject* canvas = s.world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* barObj = s.world.CreateObject("Bar", canvas);
+    barObj->AddComponent<RectTransform>()->Stretch();
+    auto* bar = barObj->AddComponent<Image>();
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillAmount = 0.25f;
+    s.player.Step();
+    EXPECT_EQ(s.At(70, 90).r, 255);
+    EXPECT_EQ(s.At(90, 90).r, 0);
+
+    bar->fillMethod = FillMethod::Radial;
+    bar->fillAmount = 0.25f; // clockwise from the top: the top-right quarter
+    s.player.Step();
+    EXPECT_EQ(s.At(200, 150).r, 255);
+    EXPECT_EQ(s.At(120, 150).r, 0);
+    EXPECT_EQ(s.At(200, 30).r, 0);
+}
+
+} // namespace
