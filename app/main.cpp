@@ -9,6 +9,7 @@
 #include "engine/app/RunLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     engine::RenderBackend* backend = headless ? headless->Backend() : windowed->Backend();
     std::unique_ptr<engine::Renderer> renderer;
     if (backend) renderer = std::make_unique<engine::Renderer>(*backend, world);
+    engine::Input::SetMouseActsAsTouch(options.mouseAsTouch);
+    engine::Input::Install(world);
     scenes::RegisterScenes(world);
     world.LoadScene(scenes::TitleSceneName);
     const int code = engine::RunLoop(world, *platform, options);

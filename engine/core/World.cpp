@@ -327,6 +327,14 @@ std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(const std::string& nam
 // -- frame ---------------------------------------------------------------------------------------
 
 void World::AddSystem(FrameSystem* system) { systems_.push_back(system); }
+
+void World::ForEachSystem(void (FrameSystem::*hook)()) {
+    // Systems may come and go during a pass: walk a copy, and skip one that left meanwhile.
+    const std::vector<FrameSystem*> snapshot = systems_;
+    for (FrameSystem* s : snapshot) {
+        if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) (s->*hook)();
+    }
+}
 void World::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
 
 void World::Step(float deltaSeconds) {
@@ -335,7 +343,7 @@ void World::Step(float deltaSeconds) {
     Time::now_ += deltaSeconds;
     ++Time::frame_;
 
-    for (FrameSystem* s : systems_) s->OnInput();
+    ForEachSystem(&FrameSystem::OnInput);
 
     // Scene switches happen here, so a new scene's creation never has routines resume before its starts.
     if (!pendingScene_.empty()) {
@@ -364,7 +372,7 @@ void World::Step(float deltaSeconds) {
         }
     }
 
-    for (FrameSystem* s : systems_) s->OnBeforeFrame();
+    ForEachSystem(&FrameSystem::OnBeforeFrame);
 
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -381,9 +389,9 @@ void World::Step(float deltaSeconds) {
         if (c->started_ && c->enableCalled_ && c->IsAlive() && c->OwnerPtr()->ActiveInHierarchy()) c->OnAfterFrame();
     }
 
-    for (FrameSystem* s : systems_) s->OnRender();
+    ForEachSystem(&FrameSystem::OnRender);
     RunRoutines(true);
-    for (FrameSystem* s : systems_) s->OnFrameEnd();
+    ForEachSystem(&FrameSystem::OnFrameEnd);
     FlushDestroyed();
 }
 

@@ -120,6 +120,7 @@ private:
         bool cancelled = false;
     };
 
+    void ForEachSystem(void (FrameSystem::*hook)());
     void Register(Component* c);
     void Wake(Component* c);
     void WakeSubtree(SceneObject* o);

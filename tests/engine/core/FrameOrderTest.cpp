@@ -1,6 +1,7 @@
 // The frame's order is the contract every game component relies on; these tests pin it down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,29 @@ TEST_F(FrameOrder, OneFrameRunsEveryPhaseInOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"input", "a:frame", "a:routine-frame", "posted", "a:after", "render",
                                                  "a:routine-eof"}));
     world.RemoveSystem(&probe);
+}
+
+TEST_F(FrameOrder, SystemsMayJoinAndLeaveDuringAPass) {
+    struct Leaver : FrameSystem {
+        World* w = nullptr;
+        FrameSystem* other = nullptr;
+        int inputs = 0;
+        void OnInput() override {
+            ++inputs;
+            w->RemoveSystem(other);
+            w->RemoveSystem(this);
+        }
+    };
+    Probe probe;
+    Leaver leaver;
+    leaver.w = &world;
+    leaver.other = &probe;
+    world.AddSystem(&leaver);
+    world.AddSystem(&probe);
+    world.Step(0.1f);
+    world.Step(0.1f);
+    EXPECT_EQ(leaver.inputs, 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "input"), 0) << "a system removed mid-pass is not called";
 }
 
 TEST_F(FrameOrder, SceneSwitchKeepsKeptAliveObjectsAndDestroysTheRest) {
