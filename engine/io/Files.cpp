@@ -154,6 +154,11 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
 bool Files::Copy(const std::string& source, const std::string& destination, bool overwrite) {
     if (!Exists(source)) return false;
     std::error_code error;
+    // A backup kept as a second name of the main file is the same file: copying onto it would copy a file
+    // onto itself, which fails. Drop that name first; the source keeps the data.
+    if (overwrite && fs::exists(destination, error) && fs::equivalent(source, destination, error)) {
+        if (!Delete(destination)) return false;
+    }
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
     if (!fs::copy_file(source, destination, options, error) || error) return false;
     return SyncFile(destination);

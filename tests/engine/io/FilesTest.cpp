@@ -97,6 +97,17 @@ TEST_F(FilesTest, ReplaceKeepsOldMainAsBackupOverwritingAnOlderOne) {
     EXPECT_EQ(Read(backupPath), "third");
 }
 
+TEST_F(FilesTest, CopyOntoABackupThatIsASecondNameOfTheSourceWorks) {
+    ASSERT_TRUE(Files::WriteAllText(mainPath, "old"));
+    ASSERT_TRUE(Files::WriteAllText(tempPath, "new"));
+    ASSERT_TRUE(Files::Replace(tempPath, mainPath, backupPath));
+    ASSERT_TRUE(Files::WriteAllText(tempPath, "newer"));
+    // The next save copies the main file over the backup first; after the replace above they can be one file.
+    ASSERT_TRUE(Files::Copy(mainPath, backupPath, true));
+    EXPECT_EQ(Read(backupPath), "new");
+    EXPECT_EQ(Read(mainPath), "new");
+}
+
 TEST_F(FilesTest, ReplaceWithoutMainJustRenamesTheTempFile) {
     ASSERT_TRUE(Files::WriteAllText(tempPath, "first"));
     ASSERT_TRUE(Files::Replace(tempPath, mainPath, backupPath));

@@ -60,6 +60,12 @@ TEST_F(SaveStore, FirstSaveMakesOnlyTheMainFileAndTheSecondKeepsTheFirstAsBackup
     EXPECT_FALSE(dir.Has("saveData.tmp"));
 }
 
+TEST_F(SaveStore, ManySavesInARowEachReplaceTheLast) {
+    for (int i = 1; i <= 5; ++i) Save(i);
+    EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 5);
+    EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 4);
+}
+
 TEST_F(SaveStore, SavesRequestedTogetherAreWrittenInOrderWithTextFixedAtTheCall) {
     SaveData s = Record(10);
     SaveSystem::SaveGame(s);
