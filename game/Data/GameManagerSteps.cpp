@@ -12,13 +12,34 @@ Monetization* FindMonetization() {
     return engine::World::HasCurrent() ? engine::World::Current().FindFirst<Monetization>() : nullptr;
 }
 
+// The channel's totals and the twelve stream fields have the same names in the record and in their owners,
+// so one list serves the load and the save.
+template <class To, class From> void CopyTotals(To& to, const From& from) {
+    to.TotalSubs = from.TotalSubs;
+    to.TotalViews = from.TotalViews;
+    to.TotalVideos = from.TotalVideos;
+    to.TotalEarnings = from.TotalEarnings;
+}
+
+template <class To, class From> void CopyStreams(To& to, const From& from) {
+    to.TotalAffiliateClicks = from.TotalAffiliateClicks;
+    to.AffiliateRate = from.AffiliateRate;
+    to.AffiliateLinksEarnings = from.AffiliateLinksEarnings;
+    to.AdsWatched = from.AdsWatched;
+    to.AdRpm = from.AdRpm;
+    to.AdRevenueEarnings = from.AdRevenueEarnings;
+    to.MerchandiseItemsSold = from.MerchandiseItemsSold;
+    to.MerchandiseProfitPerItem = from.MerchandiseProfitPerItem;
+    to.MerchandiseEarnings = from.MerchandiseEarnings;
+    to.SponsorshipDealsCompleted = from.SponsorshipDealsCompleted;
+    to.SponsorshipAvgPayout = from.SponsorshipAvgPayout;
+    to.SponsorshipsEarnings = from.SponsorshipsEarnings;
+}
+
 void LoadStatsData(SaveData& save) {
     StatsManager* stats = StatsManager::Instance.Get();
     if (!stats) return;
-    stats->TotalSubs = save.Stats.TotalSubs;
-    stats->TotalViews = save.Stats.TotalViews;
-    stats->TotalVideos = save.Stats.TotalVideos;
-    stats->TotalEarnings = save.Stats.TotalEarnings;
+    CopyTotals(*stats, save.Stats);
     stats->UpdateUI();
     if (Monetization* monetization = FindMonetization()) monetization->UpdateLockedPanels();
 }
@@ -27,18 +48,7 @@ void LoadMonetizationData(SaveData& save) {
     Monetization* m = FindMonetization();
     if (!m) return;
     const MonetizationData& d = save.Monetization;
-    m->TotalAffiliateClicks = d.TotalAffiliateClicks;
-    m->AffiliateRate = d.AffiliateRate;
-    m->AffiliateLinksEarnings = d.AffiliateLinksEarnings;
-    m->AdsWatched = d.AdsWatched;
-    m->AdRpm = d.AdRpm;
-    m->AdRevenueEarnings = d.AdRevenueEarnings;
-    m->MerchandiseItemsSold = d.MerchandiseItemsSold;
-    m->MerchandiseProfitPerItem = d.MerchandiseProfitPerItem;
-    m->MerchandiseEarnings = d.MerchandiseEarnings;
-    m->SponsorshipDealsCompleted = d.SponsorshipDealsCompleted;
-    m->SponsorshipAvgPayout = d.SponsorshipAvgPayout;
-    m->SponsorshipsEarnings = d.SponsorshipsEarnings;
+    CopyStreams(*m, d);
     m->SetCurrentVideoEarningMultiplier(d.CurrentVideoEarningMultiplier);
     m->SetPostsThisDeal(d.PostsThisDeal);
     // The payout's paid-out amount is restored here once the payout exists.
@@ -52,28 +62,14 @@ void LoadMonetizationData(SaveData& save) {
 void RefreshStatsData(SaveData& save) {
     const StatsManager* stats = StatsManager::Instance.Get();
     if (!stats) return;
-    save.Stats.TotalSubs = stats->TotalSubs;
-    save.Stats.TotalViews = stats->TotalViews;
-    save.Stats.TotalVideos = stats->TotalVideos;
-    save.Stats.TotalEarnings = stats->TotalEarnings;
+    CopyTotals(save.Stats, *stats);
 }
 
 void RefreshMonetizationData(SaveData& save) {
     const Monetization* m = FindMonetization();
     if (!m) return;
     MonetizationData& d = save.Monetization;
-    d.TotalAffiliateClicks = m->TotalAffiliateClicks;
-    d.AffiliateRate = m->AffiliateRate;
-    d.AffiliateLinksEarnings = m->AffiliateLinksEarnings;
-    d.AdsWatched = m->AdsWatched;
-    d.AdRpm = m->AdRpm;
-    d.AdRevenueEarnings = m->AdRevenueEarnings;
-    d.MerchandiseItemsSold = m->MerchandiseItemsSold;
-    d.MerchandiseProfitPerItem = m->MerchandiseProfitPerItem;
-    d.MerchandiseEarnings = m->MerchandiseEarnings;
-    d.SponsorshipDealsCompleted = m->SponsorshipDealsCompleted;
-    d.SponsorshipAvgPayout = m->SponsorshipAvgPayout;
-    d.SponsorshipsEarnings = m->SponsorshipsEarnings;
+    CopyStreams(d, *m);
     d.CurrentVideoEarningMultiplier = m->CurrentVideoEarningMultiplier();
     d.PostsThisDeal = m->PostsThisDeal();
     // The payout's paid-out amount is copied here once the payout exists; until then it keeps its value.
