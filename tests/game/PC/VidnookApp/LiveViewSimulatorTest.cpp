@@ -174,8 +174,8 @@ TEST_F(LiveViewFixture, CountsStayNonNegativeAndNeverFallEarlyOverManySeeds) {
         for (int32_t subs : channels) {
             const int seeds = c.videoDuration > 600.0f ? 20 : 300;
             for (int seed = 0; seed < seeds; ++seed) {
-                engine::Random::SetSource(
-                    std::make_shared<engine::SeededRandom>(seed * 977 + row * 31 + subs));
+                engine::Random::SetSource(std::make_shared<engine::SeededRandom>(
+                    uint64_t(seed) * 977 + uint64_t(row) * 31 + uint64_t(subs)));
                 LiveViewSimulator sim(subs, c.videoDuration, c.growthFactor, c.viralityChance, c.randomRange);
                 int32_t last = 0;
                 for (float elapsed = 0.0f; elapsed < sim.VideoDuration(); elapsed += 1.0f) {
