@@ -2,6 +2,97 @@
 // Each owner of a part of the record adds its entry here, and only here.
 #include "game/Data/GameManager.h"
 
-std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() { return {}; }
+#include "engine/core/World.h"
+#include "game/PC/VidnookApp/Monetization.h"
+#include "game/PC/VidnookApp/StatsManager.h"
 
-std::vector<GameManager::RefreshBlock> GameManager::BuildRefreshBlocks() { return {}; }
+namespace {
+
+Monetization* FindMonetization() {
+    return engine::World::HasCurrent() ? engine::World::Current().FindFirst<Monetization>() : nullptr;
+}
+
+// The channel's totals and the twelve stream fields have the same names in the record and in their owners,
+// so one list serves the load and the save.
+template <class To, class From> void CopyTotals(To& to, const From& from) {
+    to.TotalSubs = from.TotalSubs;
+    to.TotalViews = from.TotalViews;
+    to.TotalVideos = from.TotalVideos;
+    to.TotalEarnings = from.TotalEarnings;
+}
+
+template <class To, class From> void CopyStreams(To& to, const From& from) {
+    to.TotalAffiliateClicks = from.TotalAffiliateClicks;
+    to.AffiliateRate = from.AffiliateRate;
+    to.AffiliateLinksEarnings = from.AffiliateLinksEarnings;
+    to.AdsWatched = from.AdsWatched;
+    to.AdRpm = from.AdRpm;
+    to.AdRevenueEarnings = from.AdRevenueEarnings;
+    to.MerchandiseItemsSold = from.MerchandiseItemsSold;
+    to.MerchandiseProfitPerItem = from.MerchandiseProfitPerItem;
+    to.MerchandiseEarnings = from.MerchandiseEarnings;
+    to.SponsorshipDealsCompleted = from.SponsorshipDealsCompleted;
+    to.SponsorshipAvgPayout = from.SponsorshipAvgPayout;
+    to.SponsorshipsEarnings = from.SponsorshipsEarnings;
+}
+
+void LoadStatsData(SaveData& save) {
+    StatsManager* stats = StatsManager::Instance.Get();
+    if (!stats) return;
+    CopyTotals(*stats, save.Stats);
+    stats->UpdateUI();
+    if (Monetization* monetization = FindMonetization()) monetization->UpdateLockedPanels();
+}
+
+void LoadMonetizationData(SaveData& save) {
+    Monetization* m = FindMonetization();
+    if (!m) return;
+    const MonetizationData& d = save.Monetization;
+    CopyStreams(*m, d);
+    m->SetCurrentVideoEarningMultiplier(d.CurrentVideoEarningMultiplier);
+    m->SetPostsThisDeal(d.PostsThisDeal);
+    // The payout's paid-out amount is restored here once the payout exists.
+    if (d.LastTotals.size() == Monetization::StreamCount) {
+        m->SetLastTotals({d.LastTotals[0], d.LastTotals[1], d.LastTotals[2], d.LastTotals[3]});
+    }
+    m->UpdateAllEarnings();
+    m->UpdateLockedPanels();
+}
+
+void RefreshStatsData(SaveData& save) {
+    const StatsManager* stats = StatsManager::Instance.Get();
+    if (!stats) return;
+    CopyTotals(save.Stats, *stats);
+}
+
+void RefreshMonetizationData(SaveData& save) {
+    const Monetization* m = FindMonetization();
+    if (!m) return;
+    MonetizationData& d = save.Monetization;
+    CopyStreams(d, *m);
+    d.CurrentVideoEarningMultiplier = m->CurrentVideoEarningMultiplier();
+    d.PostsThisDeal = m->PostsThisDeal();
+    // The payout's paid-out amount is copied here once the payout exists; until then it keeps its value.
+    const auto totals = m->GetLastTotals();
+    d.LastTotals.assign(totals.begin(), totals.end());
+}
+
+} // namespace
+
+std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
+    return {
+        // Player and furniture go first, then the wallet, then the profile.
+        {"LoadStatsDataWhenReady", [] { return static_cast<bool>(StatsManager::Instance); }, LoadStatsData},
+        {"LoadMonetizationDataWhenReady", [] { return FindMonetization() != nullptr; }, LoadMonetizationData},
+        // The post buttons' cooldowns follow, then the running video.
+    };
+}
+
+std::vector<GameManager::RefreshBlock> GameManager::BuildRefreshBlocks() {
+    return {
+        // Player and furniture go first, then the wallet, then the profile.
+        {"LoadStatsDataWhenReady", RefreshStatsData},
+        {"LoadMonetizationDataWhenReady", RefreshMonetizationData},
+        // The post buttons follow.
+    };
+}
