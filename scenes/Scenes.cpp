@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/Data/GameManager.h"
+#include "scenes/GameScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -61,7 +62,7 @@ void RegisterScenes(engine::World& world) {
         w.CreateObject("GameManager")->AddComponent<GameManager>();
         BuildPlaceholderTitle(w);
     });
-    world.RegisterScene(GameSceneName, [](engine::World& w) { w.CreateObject("Room"); });
+    world.RegisterScene(GameSceneName, BuildGameScene);
 }
 
 } // namespace scenes

@@ -2,6 +2,7 @@
 // Plays a world the way a person would, for end-to-end tests: steps frames, taps and drags at screen
 // points (origin bottom left), types text and takes screenshots of frames drawn off-screen.
 // Header-only so tests link it without a build change.
+#include "engine/core/WorkerPool.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
             for (const Op& op : pending_)
                 Apply(in, op);
             pending_.clear();
+            // Background jobs (the save's load) finish between frames, as in a headless run.
+            engine::WorkerPool::Shared().WaitIdle();
             world_.Step(frameLength_);
             if (backend_) backend_->EndFrame();
         }

@@ -1,0 +1,19 @@
+#include "scenes/GameScene.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "scenes/AppHost.h"
+#include "scenes/VidnookPages.h"
+
+namespace scenes {
+
+void BuildGameScene(engine::World& w) {
+    w.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    w.CreateObject("Room");
+
+    // Every owner the load waits for must be active here, or loading never ends.
+    AppHost* apps = CreateAppHost(w);
+    BuildVidnookModel(w, AddAppWindow(w, *apps, "Vidnook"));
+}
+
+} // namespace scenes

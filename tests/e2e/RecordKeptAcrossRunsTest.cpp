@@ -1,0 +1,59 @@
+// Two runs of the real scenes on one data folder: play, quit, play again, and the record is there.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/io/Files.h"
+#include "engine/io/SettingsStore.h"
+#include "game/Data/GameManager.h"
+#include "game/Data/SaveSystem.h"
+#include "game/PC/VidnookApp/StatsManager.h"
+#include "scenes/Scenes.h"
+#include "tests/game/Data/SaveTestSupport.h"
+#include "tools/ScriptedPlayer.h"
+
+namespace {
+
+// Starts the game, taps Play, waits for the load to end; the caller then plays and quits.
+struct GameRun {
+    engine::World world;
+    tools::ScriptedPlayer player{world};
+    GameRun() {
+        scenes::RegisterScenes(world);
+        world.LoadScene(scenes::TitleSceneName);
+        player.Step(2);
+        EXPECT_TRUE(player.TapObject("PlayButton"));
+        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
+            player.Step();
+        EXPECT_FALSE(GameManager::IsLoading);
+    }
+    void Quit() {
+        world.SendQuit();
+        world.DestroyEverything();
+    }
+};
+
+TEST(RecordAcrossRuns, ChannelTotalsSurviveAQuitAndARestart) {
+    TempSaveFolder dir;
+    engine::Files::SetPersistentDataPath(dir.path);
+    engine::SettingsStore::ResetForTests(dir.path);
+    {
+        GameRun first;
+        ASSERT_TRUE(StatsManager::Instance);
+        StatsManager::Instance->TotalSubs = 1234;
+        StatsManager::Instance->TotalViews = 56789;
+        first.Quit();
+    }
+    ASSERT_TRUE(dir.Has("saveData.json"));
+    {
+        GameRun second;
+        ASSERT_TRUE(StatsManager::Instance);
+        EXPECT_EQ(StatsManager::Instance->TotalSubs, 1234);
+        EXPECT_EQ(StatsManager::Instance->TotalViews, 56789);
+        second.Quit();
+    }
+    auto onDisk = SaveDataFromText(dir.Read("saveData.json"));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Stats.TotalSubs, 1234);
+}
+
+} // namespace
