@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
 
 namespace scenes {
@@ -31,10 +32,12 @@ SpritePtr Make(std::shared_ptr<Texture> t, float border = 0, Vec2 pivot = {0.5f,
     return s;
 }
 
-using Drawer = std::function<SpritePtr()>;
+using Drawer = ArtDrawer;
 
-const std::map<std::string, Drawer>& Drawers() {
-    static const std::map<std::string, Drawer> drawers = {
+} // namespace
+
+const ArtTable& CoreArt() {
+    static const ArtTable drawers = {
         {"white",
          [] {
              auto t = std::make_shared<Texture>(4, 4, White);
@@ -174,6 +177,18 @@ const std::map<std::string, Drawer>& Drawers() {
     return drawers;
 }
 
+std::vector<const ArtTable*> AllArtTables() { return {&CoreArt()}; }
+
+namespace {
+
+const ArtDrawer* FindDrawer(const std::string& name) {
+    for (const ArtTable* table : AllArtTables()) {
+        auto it = table->find(name);
+        if (it != table->end()) return &it->second;
+    }
+    return nullptr;
+}
+
 SpritePtr Missing(const std::string& name) {
     auto t = std::make_shared<Texture>(16, 16);
     for (int y = 0; y < 16; ++y)
@@ -192,21 +207,22 @@ SpritePtr ArtLibrary::Get(const std::string& name) {
     static std::map<std::string, SpritePtr> cache;
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
-    auto d = Drawers().find(name);
-    SpritePtr s = d != Drawers().end() ? d->second() : Missing(name);
+    const ArtDrawer* d = FindDrawer(name);
+    SpritePtr s = d ? (*d)() : Missing(name);
     s->name = name;
     cache[name] = s;
     return s;
 }
 
 bool ArtLibrary::Has(const std::string& name) {
-    return Drawers().count(name) > 0;
+    return FindDrawer(name) != nullptr;
 }
 
 std::vector<std::string> ArtLibrary::Names() {
     std::vector<std::string> out;
-    for (const auto& [name, fn] : Drawers())
-        out.push_back(name);
+    for (const ArtTable* table : AllArtTables()) {
+        for (const auto& [name, fn] : *table) out.push_back(name);
+    }
     return out;
 }
 

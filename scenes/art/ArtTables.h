@@ -1,0 +1,20 @@
+#pragma once
+// Each area of the game draws its own pictures in a table of its own (scenes/art/<Area>Art.cpp); the
+// library looks a name up in every table listed in AllArtTables.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace scenes {
+
+using ArtDrawer = std::function<engine::SpritePtr()>;
+using ArtTable = std::map<std::string, ArtDrawer>;
+
+const ArtTable& CoreArt();
+// Add an area's table here (one line), declared below.
+std::vector<const ArtTable*> AllArtTables();
+
+} // namespace scenes
