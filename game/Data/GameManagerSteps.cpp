@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/StatsManager.h"
+#include "game/PC/WallooApp/PayApp.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ template <class To, class From> void CopyStreams(To& to, const From& from) {
     to.SponsorshipsEarnings = from.SponsorshipsEarnings;
 }
 
+void LoadPayAppData(SaveData& save) {
+    PayApp* wallet = PayApp::Instance.Get();
+    if (!wallet) return;
+    if (!save.PayApp.WalletId.empty()) wallet->ApplyLoadedWalletId(save.PayApp.WalletId);
+    wallet->SetGrandTotalFromSave(save.PayApp.GrandTotal);
+    // The link mark (IsWalletLinked) goes onto the payout's selection image here once the payout exists.
+}
+
 void LoadStatsData(SaveData& save) {
     StatsManager* stats = StatsManager::Instance.Get();
     if (!stats) return;
@@ -57,6 +66,15 @@ void LoadMonetizationData(SaveData& save) {
     }
     m->UpdateAllEarnings();
     m->UpdateLockedPanels();
+}
+
+void RefreshPayAppData(SaveData& save) {
+    const PayApp* wallet = PayApp::Instance.Get();
+    if (!wallet) return;
+    save.PayApp.WalletId = wallet->WalletId();
+    save.PayApp.GrandTotal = wallet->GrandTotal();
+    // The link mark is read back from the payout's selection image here once the payout exists; until then
+    // IsWalletLinked keeps its value.
 }
 
 void RefreshStatsData(SaveData& save) {
@@ -81,7 +99,9 @@ void RefreshMonetizationData(SaveData& save) {
 
 std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
     return {
-        // Player and furniture go first, then the wallet, then the profile.
+        // Player and furniture go first.
+        {"LoadPayAppDataWhenReady", [] { return static_cast<bool>(PayApp::Instance); }, LoadPayAppData},
+        // The profile comes here.
         {"LoadStatsDataWhenReady", [] { return static_cast<bool>(StatsManager::Instance); }, LoadStatsData},
         {"LoadMonetizationDataWhenReady", [] { return FindMonetization() != nullptr; }, LoadMonetizationData},
         // The post buttons' cooldowns follow, then the running video.
@@ -90,7 +110,9 @@ std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
 
 std::vector<GameManager::RefreshBlock> GameManager::BuildRefreshBlocks() {
     return {
-        // Player and furniture go first, then the wallet, then the profile.
+        // Player and furniture go first.
+        {"LoadPayAppDataWhenReady", RefreshPayAppData},
+        // The profile comes here.
         {"LoadStatsDataWhenReady", RefreshStatsData},
         {"LoadMonetizationDataWhenReady", RefreshMonetizationData},
         // The post buttons follow.

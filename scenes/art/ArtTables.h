@@ -17,4 +17,6 @@ const ArtTable& CoreArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 
+const ArtTable& WalletArt();
+
 } // namespace scenes

@@ -1,0 +1,95 @@
+#include "game/UI/MoneyUI.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/text/Culture.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/Label.h"
+#include "engine/util/MathUtil.h"
+#include "game/PC/WallooApp/PayApp.h"
+
+engine::Handle<MoneyUI> MoneyUI::Instance;
+
+namespace {
+
+constexpr std::array<const char*, 11> Suffixes = {"K", "M", "B", "T", "Q", "Qn", "Sx", "Sp", "O", "N", "D"};
+
+// `x` (at least 0 and below 10^13) with one decimal place. The value is first written to 15 significant
+// digits and that decimal number is rounded half up, so 1.15 shows as 1.2 although its binary value lies
+// just below 1.15.
+std::string OneDecimal(double x) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.14e", x); // d.dddddddddddddde[+-]XX
+    uint64_t digits = static_cast<uint64_t>(buffer[0] - '0');
+    for (int i = 2; i < 16; ++i)
+        digits = digits * 10 + static_cast<uint64_t>(buffer[i] - '0');
+    // x = digits * 10^(exponent - 14), so x * 10 = digits / 10^(13 - exponent).
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    const int shift = std::clamp(13 - exponent, 0, 18);
+    uint64_t divisor = 1;
+    for (int i = 0; i < shift; ++i)
+        divisor *= 10;
+    uint64_t tenths = digits / divisor;
+    if ((digits % divisor) * 2 >= divisor && shift > 0) ++tenths;
+    return std::to_string(tenths / 10) + engine::Culture::Current().DecimalSeparator() +
+           std::to_string(tenths % 10);
+}
+
+} // namespace
+
+void MoneyUI::OnCreate() {
+    if (Instance && !Instance.Is(this)) {
+        Owner().GetWorld().Destroy(&Owner());
+        return;
+    }
+    Instance = this;
+}
+
+void MoneyUI::OnStart() {
+    // A wallet made after this start is never heard.
+    if (PayApp::Instance) {
+        PayApp::OnGrandTotalChanged.Add(this, &MoneyUI::OnGrandTotalChanged);
+        subscribed = true;
+    }
+    UpdateText();
+}
+
+void MoneyUI::OnDestroy() {
+    // The event outlives every wallet, so the handler goes whether or not the wallet is still there.
+    if (subscribed) PayApp::OnGrandTotalChanged.Remove(this, &MoneyUI::OnGrandTotalChanged);
+    subscribed = false;
+    if (Instance.Is(this)) Instance.Reset();
+}
+
+void MoneyUI::OnGrandTotalChanged(float /*newTotal*/) {
+    UpdateText();
+}
+
+void MoneyUI::UpdateText() {
+    engine::Label* label = moneyText.Get();
+    if (!label) return;
+    int64_t amount = 0;
+    // The balance has no bounds and comes from the save file: NaN reads as 0 and anything past the
+    // 64-bit range as its nearest end, instead of an undefined conversion.
+    if (const PayApp* wallet = PayApp::Instance.Get())
+        amount = engine::SaturatingToInt64(wallet->GrandTotal());
+    label->text = FormatMoney(amount) + " Ð";
+}
+
+std::string MoneyUI::FormatMoney(int64_t value) {
+    if (value < 1000) return engine::FormatInteger(value);
+    double x = static_cast<double>(value);
+    size_t n = 0;
+    do {
+        x /= 1000.0;
+        ++n;
+    } while (x >= 1000.0 && n < Suffixes.size());
+    // The suffix is chosen before rounding: 999999 shows as 1000.0K.
+    return OneDecimal(x) + Suffixes[n - 1];
+}

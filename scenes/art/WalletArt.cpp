@@ -1,0 +1,66 @@
+// The wallet app's pictures: its balance card, its logo and the selection mark of the wallet list.
+#include <memory>
+
+#include "scenes/art/ArtTables.h"
+#include "scenes/art/Painter.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::Sprite;
+using engine::SpritePtr;
+using engine::Texture;
+
+constexpr Color White{1, 1, 1, 1};
+constexpr Color Teal{0.10f, 0.62f, 0.58f, 1};
+constexpr Color TealDeep{0.05f, 0.33f, 0.40f, 1};
+constexpr Color Gold{0.98f, 0.78f, 0.22f, 1};
+
+SpritePtr Sliced(std::shared_ptr<Texture> t, float border) {
+    SpritePtr s = Sprite::Create(std::move(t));
+    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
+    return s;
+}
+
+} // namespace
+
+const ArtTable& WalletArt() {
+    static const ArtTable drawers = {
+        // A two-tone bank card with a chip, stretched around its middle.
+        {"walloo_card",
+         [] {
+             auto t = std::make_shared<Texture>(192, 128);
+             Painter p(*t);
+             p.FillRoundedRect(0, 0, 192, 128, 28, TealDeep);
+             p.FillRoundedRect(0, 0, 192, 84, 28, Teal);
+             p.FillRoundedRect(24, 30, 34, 26, 6, Gold);
+             return Sliced(t, 40);
+         }},
+        // The app's mark: a wallet with a clasp.
+        {"walloo_logo",
+         [] {
+             auto t = std::make_shared<Texture>(128, 128);
+             Painter p(*t);
+             p.FillRoundedRect(10, 26, 108, 84, 18, Teal);
+             p.FillRoundedRect(10, 18, 90, 24, 10, TealDeep);
+             p.FillRoundedRect(70, 52, 52, 32, 12, TealDeep);
+             p.FillCircle(88, 68, 7, Gold);
+             return Sprite::Create(t);
+         }},
+        // The wallet list's selection mark: a filled ring with a tick.
+        {"walloo_selected",
+         [] {
+             auto t = std::make_shared<Texture>(96, 96);
+             Painter p(*t);
+             p.FillCircle(48, 48, 44, Teal);
+             p.Line({26, 50}, {42, 66}, 10, White);
+             p.Line({42, 66}, {72, 32}, 10, White);
+             return Sprite::Create(t);
+         }},
+    };
+    return drawers;
+}
+
+} // namespace scenes
