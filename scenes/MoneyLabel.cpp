@@ -30,27 +30,26 @@ MoneyUI* BuildMoneyLabel(engine::World& w) {
     auto* money = logic->AddComponent<MoneyUI>();
 
     SceneObject* panel = w.CreateObject("MoneyPanel", hud);
-    panel->GetOrAddComponent<RectTransform>()->Place(
-        {0, 1}, {Margin + PanelSize.x / 2, -(Margin + PanelSize.y / 2)}, PanelSize);
+    panel->GetOrAddComponent<RectTransform>()->Place({0, 1}, {Margin, -Margin}, PanelSize);
     auto* back = panel->AddComponent<Image>();
     back->sprite = ArtLibrary::Get("panel");
     back->sliced = true;
-    back->color = {0.10f, 0.10f, 0.14f, 0.80f};
+    back->color = {0.26f, 0.27f, 0.36f, 0.90f};
     back->raycastTarget = false;
 
     SceneObject* coin = w.CreateObject("MoneyCoin", panel);
-    coin->GetOrAddComponent<RectTransform>()->Place({0, 0.5f}, {12 + CoinSize / 2, 0}, {CoinSize, CoinSize});
+    coin->GetOrAddComponent<RectTransform>()->Place({0, 0.5f}, {14, 0}, {CoinSize, CoinSize});
     auto* coinImage = coin->AddComponent<Image>();
     coinImage->sprite = ArtLibrary::Get("coin_dc");
     coinImage->raycastTarget = false;
 
     SceneObject* text = w.CreateObject("MoneyText", panel);
-    text->GetOrAddComponent<RectTransform>()->Stretch(CoinSize + 28, 0, 20, 0);
+    text->GetOrAddComponent<RectTransform>()->Stretch(CoinSize + 32, 0, 20, 0);
     auto* label = text->AddComponent<Label>();
     label->text = "0 Ð";
     label->fontSize = 48;
     label->bold = true;
-    label->alignment = TextAlign::Right;
+    label->alignment = TextAlign::Left;
     label->wrap = false;
     label->raycastTarget = false;
     money->moneyText = label;

@@ -81,25 +81,25 @@ void BuildHeader(engine::World& w, SceneObject* content) {
     auto* logo = Placed(w, header, "WallooLogo", {0, 0.5f}, {50, 0}, {96, 96})->AddComponent<engine::Image>();
     logo->sprite = ArtLibrary::Get("walloo_logo");
     logo->raycastTarget = false;
-    SceneObject* title = Placed(w, header, "WallooTitle", {0, 0.5f}, {330, 0}, {420, 96});
+    SceneObject* title = Placed(w, header, "WallooTitle", {0, 0.5f}, {170, 0}, {420, 96});
     TextIn(title, "Walloo", 64, TextAlign::Left, Color::White(), true);
 }
 
 void BuildMainView(engine::World& w, SceneObject* content, PayApp& app) {
     SceneObject* view = View(w, content, "MainView");
-    SceneObject* card = Placed(w, view, "BalanceCard", {0.5f, 0.6f}, {0, 0}, {860, 420});
+    SceneObject* card = Placed(w, view, "BalanceCard", {0.5f, 0.62f}, {0, 0}, {860, 380});
     auto* cardImage = card->AddComponent<engine::Image>();
     cardImage->sprite = ArtLibrary::Get("walloo_card");
     cardImage->sliced = true;
     cardImage->raycastTarget = false;
-    TextIn(Placed(w, card, "BalanceCaption", {0, 1}, {230, -60}, {400, 60}), "Balance", 40, TextAlign::Left,
+    TextIn(Placed(w, card, "BalanceCaption", {0, 1}, {100, -40}, {400, 60}), "Balance", 40, TextAlign::Left,
            Color::White());
     // The balance label takes clicks of its own when debug money is on.
     engine::Label* balance = TextIn(Placed(w, card, "BalanceText", {0.5f, 0.45f}, {0, 0}, {780, 150}),
                                     "Ð 0.00", 110, TextAlign::Center, Color::White(), true);
     balance->raycastTarget = true;
     app.grandTotalMoneyText = balance;
-    app.menuButton = AddButton(w, view, "MyWalletsButton", "My wallets", {0.5f, 0}, {0, 90});
+    app.menuButton = AddButton(w, view, "MyWalletsButton", "My wallets", {0.5f, 0}, {0, 50});
     app.mainPayUI = view;
 }
 
@@ -137,7 +137,7 @@ void BuildWalletList(engine::World& w, SceneObject* content, PayApp& app) {
     entryImage->sliced = true;
     entryImage->color = {0.22f, 0.22f, 0.30f, 1};
     entry->AddComponent<engine::Button>();
-    app.walletIdText = TextIn(Placed(w, entry, "WalletIdText", {0, 0.5f}, {440, 0}, {800, 100}), "", 52,
+    app.walletIdText = TextIn(Placed(w, entry, "WalletIdText", {0, 0.5f}, {48, 0}, {800, 100}), "", 52,
                               TextAlign::Left, Color::White(), true);
     auto* mark =
         Placed(w, entry, "SelectionMark", {1, 0.5f}, {-80, 0}, {84, 84})->AddComponent<engine::Image>();
@@ -147,7 +147,7 @@ void BuildWalletList(engine::World& w, SceneObject* content, PayApp& app) {
     app.selectionImage = mark;
     app.walletIdDetailPanel = entry;
 
-    app.backButton = AddButton(w, view, "WallooBackButton", "Back", {0.5f, 0}, {0, 90});
+    app.backButton = AddButton(w, view, "WallooBackButton", "Back", {0.5f, 0}, {0, 50});
     app.walletListPanel = view;
     view->SetActive(false);
 }

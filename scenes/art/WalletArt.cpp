@@ -28,15 +28,17 @@ SpritePtr Sliced(std::shared_ptr<Texture> t, float border) {
 
 const ArtTable& WalletArt() {
     static const ArtTable drawers = {
-        // A two-tone bank card with a chip, stretched around its middle.
+        // A two-tone bank card with a chip; the chip and the lower band lie inside the fixed borders, so
+        // only the plain middle stretches.
         {"walloo_card",
          [] {
-             auto t = std::make_shared<Texture>(192, 128);
+             auto t = std::make_shared<Texture>(256, 160);
              Painter p(*t);
-             p.FillRoundedRect(0, 0, 192, 128, 28, TealDeep);
-             p.FillRoundedRect(0, 0, 192, 84, 28, Teal);
-             p.FillRoundedRect(24, 30, 34, 26, 6, Gold);
-             return Sliced(t, 40);
+             p.FillRoundedRect(0, 0, 256, 160, 28, TealDeep);
+             p.FillRoundedRect(0, 0, 256, 118, 28, Teal);
+             p.FillRect(0, 90, 256, 28, Teal);
+             p.FillRoundedRect(22, 20, 36, 28, 6, Gold);
+             return Sliced(t, 64);
          }},
         // The app's mark: a wallet with a clasp.
         {"walloo_logo",
