@@ -63,6 +63,19 @@ engine::Label* StretchedText(engine::World& w, SceneObject* parent, const std::s
     return TextIn(o, text, fontSize, align, color, bold);
 }
 
+engine::Image* PanelImage(SceneObject* o, Color color) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = ArtLibrary::Get("panel");
+    image->sliced = true;
+    image->color = color;
+    return image;
+}
+
+void ViewTitle(engine::World& w, SceneObject* view, const std::string& name, const std::string& text) {
+    TextIn(Placed(w, view, name, {0.5f, 1}, {0, -60}, {1400, 90}), text, 64, TextAlign::Center,
+           Color::White(), true);
+}
+
 engine::Button* AddButton(engine::World& w, SceneObject* parent, const std::string& name,
                           const std::string& caption, Vec2 anchor, Vec2 position) {
     SceneObject* o = Placed(w, parent, name, anchor, position, ButtonSize);
@@ -105,15 +118,12 @@ void BuildMainView(engine::World& w, SceneObject* content, PayApp& app) {
 
 void BuildCreateView(engine::World& w, SceneObject* content, PayApp& app) {
     SceneObject* view = View(w, content, "CreateView");
-    TextIn(Placed(w, view, "CreateTitle", {0.5f, 1}, {0, -60}, {1400, 90}), "Create your Walloo wallet", 64,
-           TextAlign::Center, Color::White(), true);
+    ViewTitle(w, view, "CreateTitle", "Create your Walloo wallet");
     TextIn(Placed(w, view, "CreateHint", {0.5f, 1}, {0, -150}, {1400, 60}), "Letters and digits, up to 15",
            40, TextAlign::Center, Muted);
 
     SceneObject* fieldObject = Placed(w, view, "WalletIdInput", {0.5f, 0.55f}, {-100, 0}, {760, 110});
-    auto* fieldImage = fieldObject->AddComponent<engine::Image>();
-    fieldImage->sprite = ArtLibrary::Get("panel");
-    fieldImage->sliced = true;
+    PanelImage(fieldObject, Color::White());
     SceneObject* textArea = w.CreateObject("TextArea", fieldObject);
     textArea->GetOrAddComponent<engine::RectTransform>()->Stretch(32, 0, 32, 0);
     auto* field = fieldObject->AddComponent<engine::InputField>();
@@ -128,14 +138,10 @@ void BuildCreateView(engine::World& w, SceneObject* content, PayApp& app) {
 
 void BuildWalletList(engine::World& w, SceneObject* content, PayApp& app) {
     SceneObject* view = View(w, content, "WalletListView");
-    TextIn(Placed(w, view, "WalletListTitle", {0.5f, 1}, {0, -60}, {1400, 90}), "Your wallets", 64,
-           TextAlign::Center, Color::White(), true);
+    ViewTitle(w, view, "WalletListTitle", "Your wallets");
 
     SceneObject* entry = Placed(w, view, "WalletEntry", {0.5f, 1}, {0, -230}, {1000, 130});
-    auto* entryImage = entry->AddComponent<engine::Image>();
-    entryImage->sprite = ArtLibrary::Get("panel");
-    entryImage->sliced = true;
-    entryImage->color = {0.22f, 0.22f, 0.30f, 1};
+    PanelImage(entry, {0.22f, 0.22f, 0.30f, 1});
     entry->AddComponent<engine::Button>();
     app.walletIdText = TextIn(Placed(w, entry, "WalletIdText", {0, 0.5f}, {48, 0}, {800, 100}), "", 52,
                               TextAlign::Left, Color::White(), true);
