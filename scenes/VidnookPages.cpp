@@ -248,13 +248,13 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
             strip->anchoredPosition = {0, 20};
             strip->sizeDelta = {-2 * CardPadding + 8, 56};
             AddImage(message, "vid_pill", {0.36f, 0.28f, 0.14f, 1});
-            RectOf(AddLabel(w, message, "Text", "Deal in progress: post 3 videos per deal", 28,
-                            {1.0f, 0.86f, 0.55f, 1})
-                       ->Owner())
-                ->Stretch(24, 0, 120, 0);
+            engine::Label* text = AddLabel(w, message, "Text", "Deal in progress: post 3 videos per deal", 26,
+                                           {1.0f, 0.86f, 0.55f, 1});
+            text->wrap = false;
+            RectOf(text->Owner())->Stretch(24, 0, 96, 0);
             m.sponsorshipMessagePanel = message;
             engine::Label* deal = AddLabel(w, card, "DealProgress", "0/3", 34, accent, true, TextAlign::Right);
-            RectOf(deal->Owner())->Place({1, 0}, {-CardPadding - 16, 20}, {120, 56});
+            RectOf(deal->Owner())->Place({1, 0}, {-CardPadding - 16, 20}, {90, 56});
             m.sponsorshipProgressText = deal;
         }
 
