@@ -8,10 +8,7 @@
 namespace scenes {
 
 using engine::Color;
-using engine::Sprite;
-using engine::SpritePtr;
 using engine::Texture;
-using engine::Vec2;
 
 namespace {
 
@@ -19,11 +16,19 @@ constexpr Color White{1, 1, 1, 1};
 constexpr Color CardFill{0.20f, 0.19f, 0.27f, 1};
 constexpr Color CardEdge{0.33f, 0.31f, 0.44f, 1};
 
-SpritePtr Make(std::shared_ptr<Texture> t, float border = 0) {
-    SpritePtr s = Sprite::Create(std::move(t), {}, {0.5f, 0.5f});
+// Cards, panels and bars keep their rounded corners at any size: the border is left unstretched.
+engine::SpritePtr Framed(std::shared_ptr<Texture> t, float border) {
+    engine::SpritePtr s = engine::Sprite::Create(std::move(t), {}, {0.5f, 0.5f});
     s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
     return s;
 }
+// One rounded shape of one colour, framed.
+engine::SpritePtr RoundedFrame(int width, int height, float radius, Color c, float border) {
+    auto t = std::make_shared<Texture>(width, height);
+    Painter(*t).FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius, c);
+    return Framed(t, border);
+}
+engine::SpritePtr Icon(std::shared_ptr<Texture> t) { return engine::Sprite::Create(std::move(t), {}, {0.5f, 0.5f}); }
 
 // A rounded badge in the stream's or statistic's colour; the glyph is painted over it in white.
 std::shared_ptr<Texture> Badge(Color c) {
@@ -56,7 +61,7 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.FillRoundedRect(0, 0, 64, 64, 20, CardEdge);
              p.FillRoundedRect(2, 2, 60, 60, 18, CardFill);
-             return Make(t, 24);
+             return Framed(t, 24);
          }},
         {"vid_info_panel",
          [] {
@@ -64,20 +69,10 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.FillRoundedRect(0, 0, 64, 64, 18, {0.55f, 0.55f, 0.72f, 1});
              p.FillRoundedRect(3, 3, 58, 58, 16, {0.09f, 0.09f, 0.14f, 1});
-             return Make(t, 24);
+             return Framed(t, 24);
          }},
-        {"vid_pill",
-         [] {
-             auto t = std::make_shared<Texture>(64, 64);
-             Painter(*t).FillRoundedRect(0, 0, 64, 64, 28, White);
-             return Make(t, 30);
-         }},
-        {"vid_bar_track",
-         [] {
-             auto t = std::make_shared<Texture>(64, 32);
-             Painter(*t).FillRoundedRect(0, 0, 64, 32, 16, {0.09f, 0.08f, 0.13f, 1});
-             return Make(t, 16);
-         }},
+        {"vid_pill", [] { return RoundedFrame(64, 64, 28, White, 30); }},
+        {"vid_bar_track", [] { return RoundedFrame(64, 32, 16, {0.09f, 0.08f, 0.13f, 1}, 16); }},
         {"vid_bar_fill",
          [] {
              // Filled from the left by cutting the picture, so it is drawn at about the bar's own shape.
@@ -85,7 +80,7 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.FillRoundedRect(0, 0, 512, 24, 12, {0.82f, 0.82f, 0.82f, 1});
              p.FillRoundedRect(0, 0, 512, 11, 6, White);
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_round_button",
          [] {
@@ -93,7 +88,7 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.FillCircle(48, 48, 46, White);
              p.StrokeCircle(48, 48, 40, 3, {0.8f, 0.8f, 0.8f, 1});
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_lock",
          [] {
@@ -104,7 +99,7 @@ const ArtTable& VidnookArt() {
              p.FillRoundedRect(14, 48, 68, 58, 12, metal);
              p.FillCircle(48, 70, 8, CardFill);
              p.FillRect(45, 72, 6, 18, CardFill);
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_icon_ads",
          [] {
@@ -112,7 +107,7 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.StrokeRoundedRect(26, 34, 76, 56, 10, 6, White);
              p.FillTriangle({56, 48}, {56, 76}, {78, 62}, White);
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_icon_affiliate",
          [] {
@@ -121,7 +116,7 @@ const ArtTable& VidnookArt() {
              // Two chain links across the badge.
              p.StrokeRoundedRect(20, 46, 52, 36, 18, 9, White);
              p.StrokeRoundedRect(56, 46, 52, 36, 18, 9, White);
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_icon_sponsor",
          [] {
@@ -136,7 +131,7 @@ const ArtTable& VidnookArt() {
                  const float radius = 20 + 22 * f;
                  return std::hypot(x - cx, y - cy) - radius;
              });
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_icon_merch",
          [] {
@@ -149,7 +144,7 @@ const ArtTable& VidnookArt() {
              p.FillTriangle({86, 38}, {106, 56}, {94, 68}, White);
              p.FillTriangle({86, 38}, {94, 68}, {82, 58}, White);
              p.FillCircle(64, 36, 10, {0.30f, 0.74f, 0.46f, 1});
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_icon_views",
          [] {
@@ -161,7 +156,7 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.FillCircle(64, 64, 15, {0.55f, 0.40f, 0.92f, 1});
              p.FillCircle(64, 64, 7, White);
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_icon_subs",
          [] {
@@ -169,7 +164,7 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.FillCircle(64, 48, 18, White);
              p.FillRoundedRect(32, 72, 64, 36, 18, White);
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_icon_videos",
          [] {
@@ -181,7 +176,7 @@ const ArtTable& VidnookArt() {
                  p.FillRect(30.0f + i * 15, 83, 8, 8, {0.22f, 0.70f, 0.78f, 1});
              }
              p.FillTriangle({56, 52}, {56, 76}, {76, 64}, {0.22f, 0.70f, 0.78f, 1});
-             return Make(t);
+             return Icon(t);
          }},
         {"vid_icon_earnings",
          [] {
@@ -190,7 +185,7 @@ const ArtTable& VidnookArt() {
              p.FillCircle(64, 64, 36, White);
              p.StrokeCircle(64, 64, 28, 3, {0.95f, 0.72f, 0.20f, 1});
              p.Text("\u00D0", 64, 64, 40, true, {0.78f, 0.52f, 0.08f, 1});
-             return Make(t);
+             return Icon(t);
          }},
     };
     return drawers;
