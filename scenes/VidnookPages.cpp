@@ -62,6 +62,27 @@ void PlaceTopLeft(engine::SceneObject* o, float x, float y, float width, float h
     RectOf(o)->Place({0, 1}, {x, -y}, {width, height});
 }
 
+// A row across the parent at y from its top (y grows downward), inset from both sides, so it follows the
+// card's width wherever the page is placed.
+void PlaceRow(engine::SceneObject* o, float left, float y, float height, float right) {
+    engine::RectTransform* t = RectOf(o);
+    t->anchorMin = {0, 1};
+    t->anchorMax = {1, 1};
+    t->pivot = {0, 1};
+    t->anchoredPosition = {left, -y};
+    t->sizeDelta = {-(left + right), height};
+}
+
+// Right of a statistics card's icon, centred at y above the card's middle, up to the card's right edge.
+void PlaceBesideIcon(engine::SceneObject& o, float y, float height) {
+    engine::RectTransform* t = RectOf(o);
+    t->anchorMin = {0, 0.5f};
+    t->anchorMax = {1, 0.5f};
+    t->pivot = {0, 0.5f};
+    t->anchoredPosition = {204, y};
+    t->sizeDelta = {-204 - CardPadding, height};
+}
+
 // One cell of a columns x rows grid over the whole parent, with half a gap on every side.
 void PlaceCell(engine::SceneObject* o, int index, int columns, int rows) {
     engine::RectTransform* t = RectOf(o);
@@ -109,10 +130,10 @@ engine::Button* AddRoundButton(engine::World& w, engine::SceneObject* card, cons
 }
 
 // A bar: a dark track and a fill that grows from the left.
-engine::Image* AddFillBar(engine::World& w, engine::SceneObject* parent, float x, float y, float width,
+engine::Image* AddFillBar(engine::World& w, engine::SceneObject* parent, float left, float y, float right,
                           Color color) {
     engine::SceneObject* track = AddRect(w, parent, "ProgressTrack");
-    PlaceTopLeft(track, x, y, width, 32);
+    PlaceRow(track, left, y, 32, right);
     AddImage(track, "vid_bar_track");
     engine::SceneObject* fill = AddRect(w, track, "ProgressBar");
     RectOf(fill)->Stretch(4, 4, 4, 4);
@@ -167,9 +188,9 @@ engine::SceneObject* BuildStatisticsPage(engine::World& w, engine::SceneObject* 
         RectOf(icon)->Place({0, 0.5f}, {CardPadding + 8, 0}, {136, 136});
         AddImage(icon, card.icon);
         engine::Label* caption = AddLabel(w, o, "Caption", card.caption, 38, TextDim);
-        RectOf(caption->Owner())->Place({0, 0.5f}, {204, 56}, {520, 52});
+        PlaceBesideIcon(caption->Owner(), 56, 52);
         engine::Label* value = AddLabel(w, o, "Value", "0", 84, TextMain, true);
-        RectOf(value->Owner())->Place({0, 0.5f}, {204, -24}, {520, 100});
+        PlaceBesideIcon(value->Owner(), -24, 100);
         *card.field = value;
     }
     return page;
@@ -188,7 +209,6 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
     m.infoPanels.clear();
     m.statTexts.clear();
 
-    const float bodyWidth = 680.0f;
     for (int i = 0; i < Monetization::StreamCount; ++i) {
         const Color accent = StreamColors[i];
         engine::SceneObject* card = AddRect(w, page, std::string(StreamNames[i]) + "Card");
@@ -213,13 +233,13 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
         PlaceTopLeft(lockIcon, CardPadding, 10, 60, 70);
         AddImage(lockIcon, "vid_lock");
         const int threshold = i < static_cast<int>(m.unlockSubs.size()) ? m.unlockSubs[i] : 0;
-        PlaceTopLeft(&AddLabel(w, locked, "Hint", "Unlocks at " + Grouped(threshold) + " subscribers", 34)->Owner(),
-                     CardPadding + 84, 6, bodyWidth - 84, 44);
+        PlaceRow(&AddLabel(w, locked, "Hint", "Unlocks at " + Grouped(threshold) + " subscribers", 34)->Owner(),
+                 CardPadding + 84, 6, 44, CardPadding);
         engine::Label* progress =
             AddLabel(w, locked, "Progress", "0 / " + std::to_string(threshold), 32, TextDim);
-        PlaceTopLeft(&progress->Owner(), CardPadding + 84, 50, bodyWidth - 84, 40);
+        PlaceRow(&progress->Owner(), CardPadding + 84, 50, 40, CardPadding);
         m.lockedProgressTexts.push_back(progress);
-        m.lockedProgressBars.push_back(AddFillBar(w, locked, CardPadding, 116, bodyWidth, accent));
+        m.lockedProgressBars.push_back(AddFillBar(w, locked, CardPadding, 116, CardPadding, accent));
         m.lockedPanels.push_back(locked);
 
         // Unlocked view: the stream's counter, its value per unit and what it has earned.
@@ -228,12 +248,12 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
         const char* statNames[2] = {"Counter", "Value"};
         for (int k = 0; k < 2; ++k) {
             engine::Label* stat = AddLabel(w, unlocked, statNames[k], "", 34);
-            PlaceTopLeft(&stat->Owner(), CardPadding, 6.0f + k * 48, bodyWidth, 44);
+            PlaceRow(&stat->Owner(), CardPadding, 6.0f + k * 48, 44, CardPadding);
             m.statTexts.push_back(stat);
         }
         engine::Label* earnings =
             AddLabel(w, unlocked, "Earnings", "Total Earnings: \u00D0 0.00", 38, EarningsGreen, true);
-        PlaceTopLeft(&earnings->Owner(), CardPadding, 112, bodyWidth, 50);
+        PlaceRow(&earnings->Owner(), CardPadding, 112, 50, CardPadding);
         m.earningsTexts.push_back(earnings);
         unlocked->SetActive(false);
         m.unlockedPanels.push_back(unlocked);
