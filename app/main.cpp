@@ -7,6 +7,7 @@
 
 #include "engine/app/Options.h"
 #include "engine/app/RunLoop.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -64,8 +65,32 @@ int main(int argc, char** argv) {
     engine::Input::SetMouseActsAsTouch(options.mouseAsTouch);
     engine::Input::Install(world);
     scenes::RegisterScenes(world);
-    world.LoadScene(scenes::TitleSceneName);
-    const int code = engine::RunLoop(world, *platform, options);
+
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (!options.script.empty()) {
+        std::string text;
+        if (!engine::Files::ReadAllText(options.script, text)) {
+            std::fprintf(stderr, "flatcast: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        engine::ScriptParseResult parsed = engine::ParseScript(text);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "flatcast: %s: %s\n", options.script.c_str(), parsed.error.c_str());
+            return 2;
+        }
+        engine::Platform* shots = platform.get();
+        script = std::make_unique<engine::ScriptRunner>(
+            world, std::move(parsed.commands), [shots](const std::string& path) { return shots->SaveScreenshot(path); });
+    }
+
+    world.LoadScene(options.demo ? scenes::DemoSceneName : scenes::TitleSceneName);
+    int code = engine::RunLoop(world, *platform, options,
+                               script ? std::function<bool()>([&] { return script->Finished(); }) : nullptr);
+    if (script && script->Failed()) {
+        std::fprintf(stderr, "flatcast: %s\n", script->Failure().c_str());
+        code = 1;
+    }
+    script.reset();
     platform->Shutdown();
     return code;
 }

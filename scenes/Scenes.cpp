@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/Data/GameManager.h"
+#include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -63,6 +64,7 @@ void RegisterScenes(engine::World& world) {
         BuildPlaceholderTitle(w);
     });
     world.RegisterScene(GameSceneName, BuildGameScene);
+    world.RegisterScene(DemoSceneName, BuildDemoScene);
 }
 
 } // namespace scenes

@@ -10,6 +10,7 @@ namespace scenes {
 
 inline constexpr const char* TitleSceneName = "Title";
 inline constexpr const char* GameSceneName = "Game";
+inline constexpr const char* DemoSceneName = "Demo";
 
 void RegisterScenes(engine::World& world);
 

@@ -1,18 +1,32 @@
 #include "scenes/VidnookPages.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/StatsManager.h"
-#include "game/PC/VidnookApp/VidnookUi.h"
+#include "scenes/art/ArtLibrary.h"
 
 namespace scenes {
 
 namespace {
 
+using engine::Color;
+using engine::TextAlign;
+using engine::Vec2;
+
 constexpr const char* StreamNames[Monetization::StreamCount] = {"Ad Revenue", "Affiliate Links",
                                                                 "Sponsorships", "Merchandise"};
+constexpr const char* StreamIcons[Monetization::StreamCount] = {"vid_icon_ads", "vid_icon_affiliate",
+                                                                "vid_icon_sponsor", "vid_icon_merch"};
+constexpr Color StreamColors[Monetization::StreamCount] = {
+    {0.92f, 0.30f, 0.32f, 1}, {0.28f, 0.58f, 0.95f, 1}, {0.96f, 0.68f, 0.18f, 1}, {0.30f, 0.74f, 0.46f, 1}};
 constexpr const char* StreamInfo[Monetization::StreamCount] = {
     "Viewers watch ads on your videos. You earn per 1000 ads watched; the rate grows as more ads are "
     "watched.",
@@ -21,20 +35,126 @@ constexpr const char* StreamInfo[Monetization::StreamCount] = {
     "Fans buy your merchandise. Each item earns a fixed profit that grows with the items sold.",
 };
 
-VidnookLabel* AddLabel(engine::World& w, engine::SceneObject* parent, const std::string& name,
-                       const std::string& text) {
+constexpr Color TextMain{0.96f, 0.96f, 0.99f, 1};
+constexpr Color TextDim{0.68f, 0.67f, 0.78f, 1};
+constexpr Color EarningsGreen{0.45f, 0.90f, 0.55f, 1};
+constexpr Color TabIdle{0.24f, 0.23f, 0.33f, 1};
+constexpr Color TabActive{0.30f, 0.55f, 0.95f, 1};
+
+// Layout units of the window's content panel (1552 x 832 on the reference canvas).
+constexpr float TabHeight = 64.0f;
+constexpr float TabWidth = 280.0f;
+constexpr float TabStripHeight = 88.0f;
+constexpr float CardGap = 24.0f;
+constexpr float CardPadding = 28.0f;
+constexpr float HeaderHeight = 96.0f;
+
+engine::SceneObject* AddRect(engine::World& w, engine::SceneObject* parent, const std::string& name) {
     engine::SceneObject* o = w.CreateObject(name, parent);
-    auto* label = o->AddComponent<VidnookLabel>();
+    o->GetOrAddComponent<engine::RectTransform>();
+    return o;
+}
+engine::RectTransform* RectOf(engine::SceneObject* o) { return o->GetOrAddComponent<engine::RectTransform>(); }
+engine::RectTransform* RectOf(engine::SceneObject& o) { return RectOf(&o); }
+
+// Fixed size with its top-left corner at (x, y) from the parent's top-left (y grows downward).
+void PlaceTopLeft(engine::SceneObject* o, float x, float y, float width, float height) {
+    RectOf(o)->Place({0, 1}, {x, -y}, {width, height});
+}
+
+// A row across the parent at y from its top (y grows downward), inset from both sides, so it follows the
+// card's width wherever the page is placed.
+void PlaceRow(engine::SceneObject* o, float left, float y, float height, float right) {
+    engine::RectTransform* t = RectOf(o);
+    t->anchorMin = {0, 1};
+    t->anchorMax = {1, 1};
+    t->pivot = {0, 1};
+    t->anchoredPosition = {left, -y};
+    t->sizeDelta = {-(left + right), height};
+}
+
+// Right of a statistics card's icon, centred at y above the card's middle, up to the card's right edge.
+void PlaceBesideIcon(engine::SceneObject& o, float y, float height) {
+    engine::RectTransform* t = RectOf(o);
+    t->anchorMin = {0, 0.5f};
+    t->anchorMax = {1, 0.5f};
+    t->pivot = {0, 0.5f};
+    t->anchoredPosition = {204, y};
+    t->sizeDelta = {-204 - CardPadding, height};
+}
+
+// One cell of a columns x rows grid over the whole parent, with half a gap on every side.
+void PlaceCell(engine::SceneObject* o, int index, int columns, int rows) {
+    engine::RectTransform* t = RectOf(o);
+    const int col = index % columns;
+    const int row = index / columns;
+    t->anchorMin = {static_cast<float>(col) / columns, 1.0f - static_cast<float>(row + 1) / rows};
+    t->anchorMax = {static_cast<float>(col + 1) / columns, 1.0f - static_cast<float>(row) / rows};
+    t->pivot = {0.5f, 0.5f};
+    t->anchoredPosition = {};
+    t->sizeDelta = {-CardGap, -CardGap};
+}
+
+engine::Image* AddImage(engine::SceneObject* o, const std::string& sprite, Color color = Color::White()) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = ArtLibrary::Get(sprite);
+    image->sliced = image->sprite && image->sprite->borderLeft > 0;
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Label* AddLabel(engine::World& w, engine::SceneObject* parent, const std::string& name,
+                        const std::string& text, float size, Color color = TextMain, bool bold = false,
+                        TextAlign align = TextAlign::Left) {
+    engine::SceneObject* o = AddRect(w, parent, name);
+    auto* label = o->AddComponent<engine::Label>();
     label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->bold = bold;
+    label->alignment = align;
+    label->raycastTarget = false;
     return label;
 }
 
-VidnookButton* AddButton(engine::World& w, engine::SceneObject* parent, const std::string& name,
-                         const std::string& caption) {
-    engine::SceneObject* o = w.CreateObject(name, parent);
-    auto* button = o->AddComponent<VidnookButton>();
-    AddLabel(w, o, "Text", caption);
+// A round button with a one-character caption, at the card's top-right corner.
+engine::Button* AddRoundButton(engine::World& w, engine::SceneObject* card, const std::string& name,
+                               const std::string& caption, Color color) {
+    engine::SceneObject* o = AddRect(w, card, name);
+    RectOf(o)->Place({1, 1}, {-20, -18}, {60, 60});
+    AddImage(o, "vid_round_button", color)->raycastTarget = true;
+    auto* button = o->AddComponent<engine::Button>();
+    RectOf(AddLabel(w, o, "Text", caption, 40, TextMain, true, TextAlign::Center)->Owner())->Stretch();
     return button;
+}
+
+// A bar: a dark track and a fill that grows from the left.
+engine::Image* AddFillBar(engine::World& w, engine::SceneObject* parent, float left, float y, float right,
+                          Color color) {
+    engine::SceneObject* track = AddRect(w, parent, "ProgressTrack");
+    PlaceRow(track, left, y, 32, right);
+    AddImage(track, "vid_bar_track");
+    engine::SceneObject* fill = AddRect(w, track, "ProgressBar");
+    RectOf(fill)->Stretch(4, 4, 4, 4);
+    engine::Image* image = AddImage(fill, "vid_bar_fill", color);
+    image->sliced = false;
+    image->fillMethod = engine::FillMethod::Horizontal;
+    image->fillAmount = 0.0f;
+    return image;
+}
+
+engine::SceneObject* AddPage(engine::World& w, engine::SceneObject* parent, const std::string& name) {
+    engine::SceneObject* page = AddRect(w, parent, name);
+    RectOf(page)->Stretch();
+    page->AddComponent<engine::CanvasGroup>();
+    return page;
+}
+
+void SetPageShown(engine::CanvasGroup& group, bool shown) {
+    group.alpha = shown ? 1.0f : 0.0f;
+    group.interactable = shown;
+    group.blocksRaycasts = shown;
 }
 
 // 1000 -> "1,000": the hint is written like the page's other static text, not in the device's culture.
@@ -48,26 +168,36 @@ std::string Grouped(int value) {
 } // namespace
 
 engine::SceneObject* BuildStatisticsPage(engine::World& w, engine::SceneObject* parent, StatsManager& stats) {
-    engine::SceneObject* page = w.CreateObject("Analytics", parent);
+    engine::SceneObject* page = AddPage(w, parent, "Analytics");
     struct Card {
         const char* name;
         const char* caption;
-        engine::Handle<VidnookLabel>* field;
+        const char* icon;
+        engine::Handle<engine::Label>* field;
     };
-    const Card cards[] = {{"ViewsCard", "Lifetime views", &stats.lifetimeViewsText},
-                          {"SubsCard", "Subscribers", &stats.lifetimeSubsText},
-                          {"EarningsCard", "Earnings", &stats.lifetimeEarningsText},
-                          {"VideosCard", "Videos", &stats.lifetimeVideosText}};
-    for (const Card& card : cards) {
-        engine::SceneObject* o = w.CreateObject(card.name, page);
-        AddLabel(w, o, "Caption", card.caption);
-        *card.field = AddLabel(w, o, "Value", "0");
+    const Card cards[] = {{"ViewsCard", "Lifetime views", "vid_icon_views", &stats.lifetimeViewsText},
+                          {"SubsCard", "Subscribers", "vid_icon_subs", &stats.lifetimeSubsText},
+                          {"EarningsCard", "Earnings", "vid_icon_earnings", &stats.lifetimeEarningsText},
+                          {"VideosCard", "Videos", "vid_icon_videos", &stats.lifetimeVideosText}};
+    for (int i = 0; i < 4; ++i) {
+        const Card& card = cards[i];
+        engine::SceneObject* o = AddRect(w, page, card.name);
+        PlaceCell(o, i, 2, 2);
+        AddImage(o, "vid_card");
+        engine::SceneObject* icon = AddRect(w, o, "Icon");
+        RectOf(icon)->Place({0, 0.5f}, {CardPadding + 8, 0}, {136, 136});
+        AddImage(icon, card.icon);
+        engine::Label* caption = AddLabel(w, o, "Caption", card.caption, 38, TextDim);
+        PlaceBesideIcon(caption->Owner(), 56, 52);
+        engine::Label* value = AddLabel(w, o, "Value", "0", 84, TextMain, true);
+        PlaceBesideIcon(value->Owner(), -24, 100);
+        *card.field = value;
     }
     return page;
 }
 
 engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject* parent, Monetization& m) {
-    engine::SceneObject* page = w.CreateObject("Monetize", parent);
+    engine::SceneObject* page = AddPage(w, parent, "Monetize");
     m.lockedProgressTexts.clear();
     m.levelTexts.clear();
     m.earningsTexts.clear();
@@ -80,48 +210,129 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
     m.statTexts.clear();
 
     for (int i = 0; i < Monetization::StreamCount; ++i) {
-        engine::SceneObject* card = w.CreateObject(std::string(StreamNames[i]) + "Card", page);
-        AddLabel(w, card, "Title", StreamNames[i]);
-        m.levelTexts.push_back(AddLabel(w, card, "Level", "Lv 0"));
-        m.infoButtons.push_back(AddButton(w, card, "InfoButton", "i"));
-        m.closeInfoButtons.push_back(AddButton(w, card, "CloseInfoButton", "×"));
+        const Color accent = StreamColors[i];
+        engine::SceneObject* card = AddRect(w, page, std::string(StreamNames[i]) + "Card");
+        PlaceCell(card, i, 2, 2);
+        AddImage(card, "vid_card");
 
-        engine::SceneObject* locked = w.CreateObject("Locked", card);
+        // Header: icon, name, level, and the info button with its close button in the same spot.
+        engine::SceneObject* icon = AddRect(w, card, "Icon");
+        PlaceTopLeft(icon, 22, 16, 68, 68);
+        AddImage(icon, StreamIcons[i]);
+        PlaceTopLeft(&AddLabel(w, card, "Title", StreamNames[i], 40, TextMain, true)->Owner(), 108, 20, 400, 60);
+        engine::Label* level = AddLabel(w, card, "Level", "Lv 0", 34, accent, true, TextAlign::Right);
+        RectOf(level->Owner())->Place({1, 1}, {-96, -20}, {160, 60});
+        m.levelTexts.push_back(level);
+        m.infoButtons.push_back(AddRoundButton(w, card, "InfoButton", "i", accent));
+        m.closeInfoButtons.push_back(AddRoundButton(w, card, "CloseInfoButton", "\u00D7", TabIdle));
+
+        // Locked view: what it takes to unlock, and how far the channel is.
+        engine::SceneObject* locked = AddRect(w, card, "Locked");
+        RectOf(locked)->Stretch(0, 0, 0, HeaderHeight);
+        engine::SceneObject* lockIcon = AddRect(w, locked, "LockIcon");
+        PlaceTopLeft(lockIcon, CardPadding, 10, 60, 70);
+        AddImage(lockIcon, "vid_lock");
         const int threshold = i < static_cast<int>(m.unlockSubs.size()) ? m.unlockSubs[i] : 0;
-        AddLabel(w, locked, "Hint", "Unlocks at " + Grouped(threshold) + " subscribers");
-        m.lockedProgressTexts.push_back(AddLabel(w, locked, "Progress", "0 / " + std::to_string(threshold)));
-        m.lockedProgressBars.push_back(
-            w.CreateObject("ProgressBar", locked)->AddComponent<VidnookFillImage>());
-        m.lockedProgressBars.back()->fillAmount = 0.0f;
+        PlaceRow(&AddLabel(w, locked, "Hint", "Unlocks at " + Grouped(threshold) + " subscribers", 34)->Owner(),
+                 CardPadding + 84, 6, 44, CardPadding);
+        engine::Label* progress =
+            AddLabel(w, locked, "Progress", "0 / " + std::to_string(threshold), 32, TextDim);
+        PlaceRow(&progress->Owner(), CardPadding + 84, 50, 40, CardPadding);
+        m.lockedProgressTexts.push_back(progress);
+        m.lockedProgressBars.push_back(AddFillBar(w, locked, CardPadding, 116, CardPadding, accent));
         m.lockedPanels.push_back(locked);
 
-        engine::SceneObject* unlocked = w.CreateObject("Unlocked", card);
-        m.statTexts.push_back(AddLabel(w, unlocked, "Counter", ""));
-        m.statTexts.push_back(AddLabel(w, unlocked, "Value", ""));
-        m.earningsTexts.push_back(AddLabel(w, unlocked, "Earnings", "Total Earnings: Ð 0.00"));
+        // Unlocked view: the stream's counter, its value per unit and what it has earned.
+        engine::SceneObject* unlocked = AddRect(w, card, "Unlocked");
+        RectOf(unlocked)->Stretch(0, 0, 0, HeaderHeight);
+        const char* statNames[2] = {"Counter", "Value"};
+        for (int k = 0; k < 2; ++k) {
+            engine::Label* stat = AddLabel(w, unlocked, statNames[k], "", 34);
+            PlaceRow(&stat->Owner(), CardPadding, 6.0f + k * 48, 44, CardPadding);
+            m.statTexts.push_back(stat);
+        }
+        engine::Label* earnings =
+            AddLabel(w, unlocked, "Earnings", "Total Earnings: \u00D0 0.00", 38, EarningsGreen, true);
+        PlaceRow(&earnings->Owner(), CardPadding, 112, 50, CardPadding);
+        m.earningsTexts.push_back(earnings);
         unlocked->SetActive(false);
         m.unlockedPanels.push_back(unlocked);
 
         if (i == 2) {
-            m.sponsorshipProgressText = AddLabel(w, card, "DealProgress", "0/3");
-            engine::SceneObject* message = w.CreateObject("DealMessage", card);
-            AddLabel(w, message, "Text", "Deal in progress: post 3 videos per deal");
+            // The running deal, in a strip along the card's foot; shown with the unlocked stream.
+            engine::SceneObject* message = AddRect(w, card, "DealMessage");
+            engine::RectTransform* strip = RectOf(message);
+            strip->anchorMin = {0, 0};
+            strip->anchorMax = {1, 0};
+            strip->pivot = {0.5f, 0};
+            strip->anchoredPosition = {0, 20};
+            strip->sizeDelta = {-2 * CardPadding + 8, 56};
+            AddImage(message, "vid_pill", {0.36f, 0.28f, 0.14f, 1});
+            engine::Label* text = AddLabel(w, message, "Text", "Deal in progress: post 3 videos per deal", 26,
+                                           {1.0f, 0.86f, 0.55f, 1});
+            text->wrap = false;
+            RectOf(text->Owner())->Stretch(24, 0, 96, 0);
             m.sponsorshipMessagePanel = message;
+            engine::Label* deal = AddLabel(w, card, "DealProgress", "0/3", 34, accent, true, TextAlign::Right);
+            RectOf(deal->Owner())->Place({1, 0}, {-CardPadding - 16, 20}, {90, 56});
+            m.sponsorshipProgressText = deal;
         }
 
-        engine::SceneObject* info = w.CreateObject("Info", card);
-        AddLabel(w, info, "Body", StreamInfo[i]);
+        // Explanation over the card's body, opened by the info button.
+        engine::SceneObject* info = AddRect(w, card, "Info");
+        RectOf(info)->Stretch(12, 12, 12, HeaderHeight - 6);
+        AddImage(info, "vid_info_panel");
+        RectOf(AddLabel(w, info, "Body", StreamInfo[i], 32, TextMain, false, TextAlign::TopLeft)->Owner())
+            ->Stretch(24, 16, 24, 20);
+        info->SetActive(false);
         m.infoPanels.push_back(info);
     }
     return page;
+}
+
+engine::SceneObject* BuildVidnookPageTabs(engine::World& w, engine::SceneObject* parent,
+                                          const std::vector<VidnookPageTab>& tabs) {
+    engine::SceneObject* strip = AddRect(w, parent, "VidnookTabs");
+    RectOf(strip)->Place({0, 1}, {0, 0}, {TabWidth * static_cast<float>(tabs.size()) + 16, TabHeight});
+
+    std::vector<engine::Handle<engine::CanvasGroup>> pages;
+    std::vector<engine::Handle<engine::Image>> faces;
+    std::vector<engine::Button*> buttons;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        engine::SceneObject* tab = AddRect(w, strip, std::string(tabs[i].caption) + "Tab");
+        PlaceTopLeft(tab, static_cast<float>(i) * (TabWidth + 16), 0, TabWidth, TabHeight);
+        engine::Image* face = AddImage(tab, "button", i == 0 ? TabActive : TabIdle);
+        face->raycastTarget = true;
+        RectOf(AddLabel(w, tab, "Caption", tabs[i].caption, 34, TextMain, true, TextAlign::Center)->Owner())
+            ->Stretch();
+        buttons.push_back(tab->AddComponent<engine::Button>());
+        faces.emplace_back(face);
+        auto* group = tabs[i].page ? tabs[i].page->GetComponent<engine::CanvasGroup>() : nullptr;
+        if (tabs[i].page && !group) group = tabs[i].page->AddComponent<engine::CanvasGroup>();
+        if (group) SetPageShown(*group, i == 0);
+        pages.emplace_back(group);
+    }
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->onClick.AddBinding([pages, faces, i] {
+            for (size_t j = 0; j < pages.size(); ++j) {
+                if (pages[j]) SetPageShown(*pages[j], j == i);
+                if (faces[j]) faces[j]->color = j == i ? TabActive : TabIdle;
+            }
+        });
+    }
+    return strip;
 }
 
 VidnookModel BuildVidnookModel(engine::World& w, engine::SceneObject* parent) {
     VidnookModel model;
     model.stats = w.CreateObject("ChannelStats", parent)->AddComponent<StatsManager>();
     model.monetization = w.CreateObject("ChannelMonetization", parent)->AddComponent<Monetization>();
-    model.statisticsPage = BuildStatisticsPage(w, parent, *model.stats);
-    model.monetizationPage = BuildMonetizationPage(w, parent, *model.monetization);
+
+    engine::SceneObject* pageArea = AddRect(w, parent, "VidnookPages");
+    RectOf(pageArea)->Stretch(0, 0, 0, TabStripHeight);
+    model.statisticsPage = BuildStatisticsPage(w, pageArea, *model.stats);
+    model.monetizationPage = BuildMonetizationPage(w, pageArea, *model.monetization);
+    BuildVidnookPageTabs(w, parent, {{"Analytics", model.statisticsPage}, {"Monetize", model.monetizationPage}});
     return model;
 }
 

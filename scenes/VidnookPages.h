@@ -1,5 +1,7 @@
 #pragma once
 // The video platform app's channel model and its statistics and monetization pages.
+#include <vector>
+
 namespace engine {
 class SceneObject;
 class World;
@@ -17,6 +19,9 @@ struct VidnookModel {
     engine::SceneObject* monetizationPage = nullptr;
 };
 
+// Each page stretches over its parent and carries a CanvasGroup, so a page holder shows and hides it by
+// the group; the components it drives live on their own objects and keep running while it is hidden.
+
 // The "Analytics" page: one card per lifetime total, wired to the statistics labels.
 engine::SceneObject* BuildStatisticsPage(engine::World& world, engine::SceneObject* parent,
                                          StatsManager& stats);
@@ -26,8 +31,18 @@ engine::SceneObject* BuildStatisticsPage(engine::World& world, engine::SceneObje
 engine::SceneObject* BuildMonetizationPage(engine::World& world, engine::SceneObject* parent,
                                            Monetization& monetization);
 
+struct VidnookPageTab {
+    const char* caption;
+    engine::SceneObject* page;
+};
+
+// A strip of tab buttons along the parent's top edge (named "<caption>Tab"); each shows its own page
+// and hides the others. The first page shows at start.
+engine::SceneObject* BuildVidnookPageTabs(engine::World& world, engine::SceneObject* parent,
+                                          const std::vector<VidnookPageTab>& tabs);
+
 // The channel's statistics and monetization components, on objects of their own under parent that stay
-// active (the load waits for both to be active), plus both pages under the same parent. Call it inside a
+// active (the load waits for both to be active), plus both pages, as two tabs, under the same parent. Call it inside a
 // scene builder or World::Instantiate so the components start with their fields set.
 VidnookModel BuildVidnookModel(engine::World& world, engine::SceneObject* parent);
 

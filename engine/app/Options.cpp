@@ -65,6 +65,12 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = value("a PNG file name");
             if (!v) return r;
             o.screenshot = *v;
+        } else if (a == "--script") {
+            const std::string* v = value("a script file");
+            if (!v) return r;
+            o.script = *v;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--no-mouse-touch") {
             o.mouseAsTouch = false;
         } else {
@@ -81,12 +87,15 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
 std::string OptionsHelp() {
     return "Usage: flatcast [options]\n"
            "  --headless            run the game without window, sound or input\n"
+           "                        (for 5 s of game time, or until the script ends)\n"
            "  --frames N            with --headless: stop after N frames\n"
            "  --seconds S           with --headless: stop after S seconds of game time\n"
            "  --frame-length S      with --headless: seconds per frame (default 1/60)\n"
            "  --data-dir DIR        keep the save file and settings in DIR\n"
            "                        (default: $FLATCAST_DATA_DIR, else the per-user folder)\n"
            "  --screenshot FILE     write the last frame to FILE (PNG)\n"
+           "  --script FILE         play the commands in FILE (tap, wait, type, screenshot, expect-text...)\n"
+           "  --demo                start in the demonstration scene of every interface control\n"
            "  --no-mouse-touch      the mouse does not act as the touchscreen\n"
            "  --help                show this text\n";
 }

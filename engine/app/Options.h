@@ -15,6 +15,8 @@ struct Options {
     std::string dataDir;     // empty: the per-user folder (or FLATCAST_DATA_DIR)
     std::string screenshot;  // write the last frame to this PNG
     bool mouseAsTouch = true;
+    std::string script;      // play this script (see ScriptRunner.h)
+    bool demo = false;       // start in the demonstration scene of every interface control
 };
 
 struct OptionsResult {

@@ -10,12 +10,15 @@
 
 namespace engine {
 
-int RunLoop(World& world, Platform& platform, const Options& options) {
+int RunLoop(World& world, Platform& platform, const Options& options, std::function<bool()> stopWhen) {
     if (options.headless) {
         const float dt = static_cast<float>(options.frameLength);
+        const bool bounded = options.frames >= 0 || options.seconds >= 0;
+        const double limit = options.seconds >= 0 ? options.seconds : (stopWhen ? 600.0 : 5.0);
         for (long frame = 0;; ++frame) {
             if (options.frames >= 0 && frame >= options.frames) break;
-            if (options.seconds >= 0 && Time::SinceStart() + dt * 0.5 > options.seconds) break;
+            if ((!bounded || options.seconds >= 0) && Time::SinceStart() + dt * 0.5 > limit) break;
+            if (!bounded && stopWhen && stopWhen()) break;
             platform.PumpEvents(world);
             if (world.QuitRequested()) break;
             // Headless frames run far faster than real time; letting background jobs finish between

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -14,6 +15,11 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 bool HeadlessPlatform::Init() {
     backend_ = SdlRenderBackend::CreateOffscreen(width_, height_);
     return true;
+}
+
+void HeadlessPlatform::PumpEvents(World&) {
+    // No events arrive, but this frame's presses and releases must still be forgotten as in a window.
+    UiInput::Main().BeginFrame();
 }
 
 void HeadlessPlatform::Present() {

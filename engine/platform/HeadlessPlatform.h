@@ -14,7 +14,7 @@ public:
     HeadlessPlatform(int width = 1280, int height = 720);
     ~HeadlessPlatform() override;
     bool Init() override;
-    void PumpEvents(World&) override {}
+    void PumpEvents(World&) override;
     void Present() override;
     bool SaveScreenshot(const std::string& pngPath) override;
     std::string UserDataFolder() override;

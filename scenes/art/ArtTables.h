@@ -14,9 +14,9 @@ using ArtDrawer = std::function<engine::SpritePtr()>;
 using ArtTable = std::map<std::string, ArtDrawer>;
 
 const ArtTable& CoreArt();
+const ArtTable& VidnookArt();
+const ArtTable& WalletArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
-
-const ArtTable& WalletArt();
 
 } // namespace scenes

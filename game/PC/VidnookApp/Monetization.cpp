@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/util/MathUtil.h"
 #include "game/PC/VidnookApp/StatsManager.h"
+#include "game/PC/VidnookApp/VidnookUi.h"
 
 using engine::Format;
 

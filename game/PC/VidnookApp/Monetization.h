@@ -11,7 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/PC/VidnookApp/VidnookUi.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 enum class MonetizationType : int32_t {
     AdRevenue = 0,
@@ -47,18 +49,18 @@ public:
     // Scene data --------------------------------------------------------------------------------
     std::vector<int32_t> unlockSubs{1000, 5000, 10000, 20000};
     // One entry per stream, in stream order.
-    std::vector<engine::Handle<VidnookLabel>> lockedProgressTexts;
-    std::vector<engine::Handle<VidnookLabel>> levelTexts;
-    std::vector<engine::Handle<VidnookLabel>> earningsTexts;
-    std::vector<engine::Handle<VidnookFillImage>> lockedProgressBars;
+    std::vector<engine::Handle<engine::Label>> lockedProgressTexts;
+    std::vector<engine::Handle<engine::Label>> levelTexts;
+    std::vector<engine::Handle<engine::Label>> earningsTexts;
+    std::vector<engine::Handle<engine::Image>> lockedProgressBars;
     std::vector<engine::Handle<engine::SceneObject>> lockedPanels;
     std::vector<engine::Handle<engine::SceneObject>> unlockedPanels;
-    std::vector<engine::Handle<VidnookButton>> infoButtons;
-    std::vector<engine::Handle<VidnookButton>> closeInfoButtons;
+    std::vector<engine::Handle<engine::Button>> infoButtons;
+    std::vector<engine::Handle<engine::Button>> closeInfoButtons;
     std::vector<engine::Handle<engine::SceneObject>> infoPanels;
     // Two per stream: its counter, then its value.
-    std::vector<engine::Handle<VidnookLabel>> statTexts;
-    engine::Handle<VidnookLabel> sponsorshipProgressText;
+    std::vector<engine::Handle<engine::Label>> statTexts;
+    engine::Handle<engine::Label> sponsorshipProgressText;
     engine::Handle<engine::SceneObject> sponsorshipMessagePanel;
 
     // Levels and values ---------------------------------------------------------------------------

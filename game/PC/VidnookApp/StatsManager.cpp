@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/text/Format.h"
 #include "game/PC/VidnookApp/Monetization.h"
+#include "game/PC/VidnookApp/VidnookUi.h"
 
 engine::Handle<StatsManager> StatsManager::Instance;
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/PC/VidnookApp/VidnookUi.h"
+#include "engine/ui/Label.h"
 
 class Monetization;
 
@@ -18,10 +18,10 @@ public:
     int32_t TotalVideos = 0;
     float TotalEarnings = 0.0f; // "DC"
 
-    engine::Handle<VidnookLabel> lifetimeViewsText;
-    engine::Handle<VidnookLabel> lifetimeSubsText;
-    engine::Handle<VidnookLabel> lifetimeEarningsText;
-    engine::Handle<VidnookLabel> lifetimeVideosText;
+    engine::Handle<engine::Label> lifetimeViewsText;
+    engine::Handle<engine::Label> lifetimeSubsText;
+    engine::Handle<engine::Label> lifetimeEarningsText;
+    engine::Handle<engine::Label> lifetimeVideosText;
 
     void UpdateUI();
     // Available to scene bindings; the earnings argument is not used, earnings come from the streams.

@@ -9,6 +9,7 @@
 #include "engine/io/SettingsStore.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/StatsManager.h"
+#include "game/PC/VidnookApp/VidnookUi.h"
 #include "scenes/VidnookPages.h"
 #include "tests/engine/io/TempFolder.h"
 
@@ -33,8 +34,14 @@ protected:
         model.stats->TotalSubs = subs;
         model.stats->UpdateUI();
     }
+    // Shows a page the way the player does; buttons on a hidden page take no clicks.
+    void OpenTab(const std::string& caption) {
+        engine::SceneObject* tab = world.FindByName(caption + "Tab");
+        ASSERT_TRUE(tab);
+        tab->GetComponent<engine::Button>()->Click();
+    }
     Monetization& M() { return *model.monetization; }
-    static std::string Text(const engine::Handle<VidnookLabel>& label) {
+    static std::string Text(const engine::Handle<engine::Label>& label) {
         return vidnookui::TextOf(label.Get());
     }
     static bool Shown(const engine::Component* piece) { return piece && piece->Owner().ActiveSelf(); }

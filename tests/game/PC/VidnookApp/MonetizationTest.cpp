@@ -116,6 +116,7 @@ TEST_F(MonetizationFixture, EachStreamUnlocksAtItsThreshold) {
 
 TEST_F(MonetizationFixture, InfoButtonsSwapWithTheirPanelAndHideWhileLocked) {
     Build();
+    OpenTab("Monetize");
     SetSubs(1000);
     M().infoButtons[0]->Click();
     EXPECT_TRUE(M().infoPanels[0]->ActiveSelf());

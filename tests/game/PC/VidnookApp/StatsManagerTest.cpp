@@ -48,11 +48,11 @@ TEST_F(StatsManagerFixture, RestoredEarningsStandUntilTheStreamsHaveEarned) {
 
 TEST_F(StatsManagerFixture, WithoutMonetizationTheLabelsStillUpdate) {
     StatsManager* stats = nullptr;
-    VidnookLabel* subs = nullptr;
+    engine::Label* subs = nullptr;
     world.Instantiate([&](engine::World& w, engine::SceneObject*) {
         engine::SceneObject* o = w.CreateObject("Stats");
         stats = o->AddComponent<StatsManager>();
-        subs = w.CreateObject("Subs", o)->AddComponent<VidnookLabel>();
+        subs = w.CreateObject("Subs", o)->AddComponent<engine::Label>();
         stats->lifetimeSubsText = subs;
         return o;
     });
