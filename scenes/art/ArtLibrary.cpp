@@ -177,7 +177,7 @@ const ArtTable& CoreArt() {
     return drawers;
 }
 
-std::vector<const ArtTable*> AllArtTables() { return {&CoreArt(), &VidnookArt(), &WalletArt()}; }
+std::vector<const ArtTable*> AllArtTables() { return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt()}; }
 
 namespace {
 

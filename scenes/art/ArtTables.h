@@ -16,6 +16,7 @@ using ArtTable = std::map<std::string, ArtDrawer>;
 const ArtTable& CoreArt();
 const ArtTable& VidnookArt();
 const ArtTable& WalletArt();
+const ArtTable& TitleArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 
