@@ -3,13 +3,14 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/AppHost.h"
+#include "scenes/Room.h"
 #include "scenes/VidnookPages.h"
 
 namespace scenes {
 
 void BuildGameScene(engine::World& w) {
     w.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-    w.CreateObject("Room");
+    BuildRoom(w);
 
     // Every owner the load waits for must be active here, or loading never ends.
     AppHost* apps = CreateAppHost(w);
