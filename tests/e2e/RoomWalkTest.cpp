@@ -121,7 +121,7 @@ TEST_F(RoomRun, HoldWalkStopsAtTheRoomsEndAndATapOnTheButtonsIsNoRoomTap) {
     ASSERT_TRUE(player.ScreenPointOf(scenes::RightHoldButtonName, right));
     player.Press(right);
     EXPECT_EQ(Movement().GetCurrentInteractingFurniture(), nullptr) << "a hold press leaves the bed";
-    player.StepSeconds(15.0);
+    player.StepSeconds(8.0); // 21 units from the bed to the end at 3 a second
     EXPECT_FLOAT_EQ(Object(scenes::PlayerName).Position().x, world.FindByName("RightBoundary")->Position().x);
     player.Release(right);
     player.Step(2);
