@@ -89,6 +89,10 @@ struct FurnitureLook {
     std::string departFrame;
     const char* arriveState;
     const char* departState;
+    // A sound-effect at arrival, looping on the piece's own source while the character stays.
+    engine::AudioClipPtr sound;
+    bool loopSound = false;
+    float panelDelay = 0.0f;
 };
 
 GenericFurnitureInteraction* AddFurniture(World& w, SceneObject* parent, const FurnitureLook& look) {
@@ -104,6 +108,11 @@ GenericFurnitureInteraction* AddFurniture(World& w, SceneObject* parent, const F
     gfi->arriveStateName = look.arriveState;
     gfi->departStateName = look.departState;
     gfi->playerShouldDisappear = true;
+    gfi->playAudioOnArrive = look.sound != nullptr;
+    gfi->furnitureAudioClip = look.sound;
+    gfi->loopAudioOnArrive = look.loopSound;
+    gfi->volumeType = Audio::VolumeType::SFX;
+    gfi->uiOpenDelay = look.panelDelay;
     return gfi;
 }
 
@@ -242,13 +251,16 @@ void BuildRoom(World& w) {
         AddPointLight(w, bulb, "BulbLight", {0.0f, -0.4f, 0.0f}, {1.0f, 0.85f, 0.6f, 1}, 1.0f, 6.0f, true);
     }
 
-    auto* bed = AddFurniture(
-        w, room,
-        {BedName, "Bed", BedX, {5.0f, 2.2f}, {"bed_sleeping"}, "bed_empty", "Bed_Sleeping", "Bed_Empty"});
-    bed->playAudioOnArrive = true;
-    bed->volumeType = Audio::VolumeType::SFX;
-    bed->furnitureAudioClip = GeneratedSounds::NoiseBurst("sfx_bed_rustle", 0.45f, 0.25f);
-
+    AddFurniture(w, room,
+                 {BedName,
+                  "Bed",
+                  BedX,
+                  {5.0f, 2.2f},
+                  {"bed_sleeping"},
+                  "bed_empty",
+                  "Bed_Sleeping",
+                  "Bed_Empty",
+                  GeneratedSounds::NoiseBurst("sfx_bed_rustle", 0.45f, 0.25f)});
     auto* desk = AddFurniture(w, room,
                               {DeskName,
                                "PC",
@@ -257,15 +269,12 @@ void BuildRoom(World& w) {
                                {"desk_in_use_0", "desk_in_use_1"},
                                "desk_idle",
                                "Desk_InUse",
-                               "Desk_Idle"});
+                               "Desk_Idle",
+                               GeneratedSounds::Tone("sfx_pc_hum_loop", 110.0f, 2.0f, 0.08f),
+                               true,
+                               0.5f});
     AddPointLight(w, &desk->Owner(), "DeskMonitorLight", {0.4f, 0.6f, 0.0f}, {0.75f, 0.85f, 1.0f, 1}, 1.0f,
                   3.0f, false);
-    desk->playAudioOnArrive = true;
-    desk->loopAudioOnArrive = true;
-    desk->volumeType = Audio::VolumeType::SFX;
-    desk->furnitureAudioClip = GeneratedSounds::Tone("sfx_pc_hum_loop", 110.0f, 2.0f, 0.08f);
-    desk->uiOpenDelay = 0.5f;
-
     auto* cupboard = AddFurniture(w, room,
                                   {CupboardName,
                                    "Cupboard",
@@ -274,12 +283,10 @@ void BuildRoom(World& w) {
                                    {"cupboard_open"},
                                    "cupboard_closed",
                                    "Cupboard_Open",
-                                   "Cupboard_Closed"});
-    cupboard->playAudioOnArrive = true;
-    cupboard->volumeType = Audio::VolumeType::SFX;
-    cupboard->furnitureAudioClip = GeneratedSounds::NoiseBurst("sfx_cupboard_open", 0.3f, 0.3f);
-    cupboard->uiOpenDelay = 0.4f;
-
+                                   "Cupboard_Closed",
+                                   GeneratedSounds::NoiseBurst("sfx_cupboard_open", 0.3f, 0.3f),
+                                   false,
+                                   0.4f});
     auto* fridge = AddFurniture(w, room,
                                 {FridgeName,
                                  "Refrigerator",
@@ -288,13 +295,12 @@ void BuildRoom(World& w) {
                                  {"fridge_open"},
                                  "fridge_closed",
                                  "Fridge_Open",
-                                 "Fridge_Closed"});
+                                 "Fridge_Closed",
+                                 GeneratedSounds::Tone("sfx_fridge_open", 660.0f, 0.18f, 0.25f),
+                                 false,
+                                 0.4f});
     AddPointLight(w, &fridge->Owner(), "FridgeInnerLight", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f, 1}, 0.8f,
                   2.5f, false);
-    fridge->playAudioOnArrive = true;
-    fridge->volumeType = Audio::VolumeType::SFX;
-    fridge->furnitureAudioClip = GeneratedSounds::Tone("sfx_fridge_open", 660.0f, 0.18f, 0.25f);
-    fridge->uiOpenDelay = 0.4f;
 
     // The interface over the room.
     SceneObject* hud = w.CreateObject("HUD");
