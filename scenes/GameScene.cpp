@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/AppHost.h"
+#include "scenes/Room.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/WalletApp.h"
 
@@ -10,7 +11,7 @@ namespace scenes {
 
 void BuildGameScene(engine::World& w) {
     w.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-    w.CreateObject("Room");
+    BuildRoom(w);
 
     // Every owner the load waits for must be active here, or loading never ends.
     AppHost* apps = CreateAppHost(w);

@@ -1,6 +1,8 @@
 #pragma once
 // Plays a world the way a person would, for end-to-end tests: steps frames, taps and drags at screen
-// points (origin bottom left), types text and takes screenshots of frames drawn off-screen.
+// points (origin bottom left), types text and takes screenshots of frames drawn off-screen. A press,
+// move or release reaches both the interface and the device input (the mouse, which also acts as the
+// touch), so one scripted tap serves the interface and the room alike.
 // Header-only so tests link it without a build change.
 #include "engine/core/WorkerPool.h"
 #include <memory>
@@ -8,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -22,11 +26,16 @@ public:
                             float frameLength = 1.0f / 60.0f)
         : world_(world), frameLength_(frameLength) {
         engine::UiInput::Main().Reset();
+        engine::Input::Reset();
+        engine::Input::SetMousePresent(true);
         engine::Screen::SetSize(width, height);
         backend_ = engine::SdlRenderBackend::CreateOffscreen(width, height);
         if (backend_) renderer_ = std::make_unique<engine::Renderer>(*backend_, world_);
     }
-    ~ScriptedPlayer() { engine::UiInput::Main().Reset(); }
+    ~ScriptedPlayer() {
+        engine::UiInput::Main().Reset();
+        engine::Input::Reset();
+    }
 
     bool CanDraw() const { return backend_ != nullptr; }
 
@@ -81,6 +90,14 @@ public:
         out = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
         return true;
     }
+    // A tap on a point of the room, through the main camera; false without one.
+    bool TapWorld(engine::Vec3 worldPoint) {
+        const engine::Camera* cam = engine::Camera::Main();
+        if (!cam) return false;
+        const engine::Vec3 s = cam->WorldToScreen(worldPoint);
+        Tap({s.x, s.y});
+        return true;
+    }
     bool TapObject(const std::string& name) {
         engine::Vec2 p;
         if (!ScreenPointOf(name, p)) return false;
@@ -115,7 +132,22 @@ private:
         float value;
         std::string text;
     };
-    void Queue(OpKind kind, engine::Vec2 p) { pending_.push_back({kind, p, 0.0f, {}}); }
+    void Queue(OpKind kind, engine::Vec2 p) {
+        pending_.push_back({kind, p, 0.0f, {}});
+        switch (kind) {
+        case OpKind::Press:
+            engine::Input::InjectMouseDown(p);
+            break;
+        case OpKind::Release:
+            engine::Input::InjectMouseUp(p);
+            break;
+        case OpKind::Move:
+            engine::Input::InjectMouseMove(p);
+            break;
+        default:
+            break;
+        }
+    }
     static void Apply(engine::UiInput& in, const Op& op) {
         switch (op.kind) {
         case OpKind::Move:

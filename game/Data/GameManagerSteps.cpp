@@ -2,7 +2,14 @@
 // Each owner of a part of the record adds its entry here, and only here.
 #include "game/Data/GameManager.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/House/CameraFollow.h"
+#include "game/House/IFurnitureInteraction.h"
+#include "game/House/PlayerMovement.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "game/PC/WallooApp/PayApp.h"
@@ -35,6 +42,62 @@ template <class To, class From> void CopyStreams(To& to, const From& from) {
     to.SponsorshipDealsCompleted = from.SponsorshipDealsCompleted;
     to.SponsorshipAvgPayout = from.SponsorshipAvgPayout;
     to.SponsorshipsEarnings = from.SponsorshipsEarnings;
+}
+
+CameraFollow* FindCameraFollow() {
+    return engine::World::HasCurrent() ? engine::World::Current().FindFirst<CameraFollow>() : nullptr;
+}
+
+// Puts the player into (or switches on) the furniture the record names. A name that matches no active
+// object, or an object that is no furniture, is skipped.
+void RestoreFurnitureInteraction(PlayerMovement& player, const std::string& name, bool setAsInteracting,
+                                 bool alsoArrivedList) {
+    engine::SceneObject* o = engine::World::Current().FindByName(name);
+    if (!o || !o->ActiveInHierarchy()) return;
+    IFurnitureInteraction* f = o->GetComponent<IFurnitureInteraction>();
+    if (!f) return;
+    if (setAsInteracting) player.SetInteractingFurniture(f);
+    if (alsoArrivedList) player.AddArrivedFurniture(f);
+    f->OnPlayerArrive();
+}
+
+void LoadPlayerPosition(SaveData& save) {
+    PlayerMovement* player = PlayerMovement::Instance.Get();
+    if (!player) return;
+    const PlayerData& d = save.Player;
+    player->Owner().SetPosition(d.Position);
+    const bool namedFurniture = !d.InteractingFurnitureName.empty() || !d.ArrivedFurnitureNames.empty();
+    if (!d.InteractingFurnitureName.empty())
+        RestoreFurnitureInteraction(*player, d.InteractingFurnitureName, true, false);
+    for (const std::string& name : d.ArrivedFurnitureNames)
+        RestoreFurnitureInteraction(*player, name, false, true);
+    if (!namedFurniture) {
+        // A first start, or a player saved standing at the bed, wakes up in it.
+        IFurnitureInteraction* bed = GameManager::Instance ? GameManager::Instance->FindBed() : nullptr;
+        const bool atOrigin = d.Position.SqrMagnitude() < 9.99999944e-11f;
+        if (bed && (atOrigin || std::fabs(d.Position.x - bed->InteractionX()) < 0.1f)) {
+            player->Owner().SetPosition({bed->InteractionX(), -0.05f, 0.0f});
+            bed->OnPlayerArrive();
+            player->SetInteractingFurniture(bed);
+        } else {
+            player->ExitInteraction();
+        }
+    }
+    if (CameraFollow* camera = FindCameraFollow()) camera->Owner().SetPosition(d.CameraPosition);
+}
+
+void RefreshPlayerPosition(SaveData& save) {
+    PlayerMovement* player = PlayerMovement::Instance.Get();
+    if (!player) return;
+    PlayerData& d = save.Player;
+    d.Position = player->Owner().Position();
+    if (const CameraFollow* camera = FindCameraFollow()) d.CameraPosition = camera->Owner().Position();
+    d.InteractingFurnitureName.clear();
+    if (IFurnitureInteraction* current = player->GetCurrentInteractingFurniture())
+        d.InteractingFurnitureName = PlayerMovement::FurnitureRef(current).ObjectName();
+    d.ArrivedFurnitureNames.clear();
+    for (const PlayerMovement::FurnitureRef& f : player->GetArrivedFurniture())
+        d.ArrivedFurnitureNames.push_back(f.ObjectName());
 }
 
 void LoadPayAppData(SaveData& save) {
@@ -99,7 +162,8 @@ void RefreshMonetizationData(SaveData& save) {
 
 std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
     return {
-        // Player and furniture go first.
+        {"LoadPlayerPositionWhenReady", [] { return static_cast<bool>(PlayerMovement::Instance); },
+         LoadPlayerPosition},
         {"LoadPayAppDataWhenReady", [] { return static_cast<bool>(PayApp::Instance); }, LoadPayAppData},
         // The profile comes here.
         {"LoadStatsDataWhenReady", [] { return static_cast<bool>(StatsManager::Instance); }, LoadStatsData},
@@ -110,7 +174,7 @@ std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
 
 std::vector<GameManager::RefreshBlock> GameManager::BuildRefreshBlocks() {
     return {
-        // Player and furniture go first.
+        {"LoadPlayerPositionWhenReady", RefreshPlayerPosition},
         {"LoadPayAppDataWhenReady", RefreshPayAppData},
         // The profile comes here.
         {"LoadStatsDataWhenReady", RefreshStatsData},

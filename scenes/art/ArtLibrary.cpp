@@ -177,7 +177,9 @@ const ArtTable& CoreArt() {
     return drawers;
 }
 
-std::vector<const ArtTable*> AllArtTables() { return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt()}; }
+std::vector<const ArtTable*> AllArtTables() {
+    return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt()};
+}
 
 namespace {
 

@@ -17,6 +17,7 @@ const ArtTable& CoreArt();
 const ArtTable& VidnookArt();
 const ArtTable& WalletArt();
 const ArtTable& TitleArt();
+const ArtTable& RoomArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 

@@ -3,6 +3,7 @@
 #include "engine/core/WorkerPool.h"
 #include "game/Data/GameManager.h"
 #include "game/PC/WallooApp/PayApp.h"
+#include "game/House/PlayerMovement.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/game/PC/VidnookApp/ChannelFixture.h"
 
@@ -20,6 +21,8 @@ protected:
             w.CreateObject("Wallet", o)->AddComponent<PayApp>();
             return o;
         });
+        // The load restores the player first and waits for one.
+        world.CreateObject("Player")->AddComponent<PlayerMovement>();
         Build();
         for (int i = 0; i < 100 && GameManager::IsLoading; ++i) {
             engine::WorkerPool::Shared().WaitIdle();

@@ -1,0 +1,370 @@
+#include "scenes/Room.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/House/CameraFollow.h"
+#include "game/House/GenericFurnitureInteraction.h"
+#include "game/House/IRoomTutorial.h"
+#include "game/House/PlayerMovement.h"
+#include "scenes/art/ArtLibrary.h"
+#include "scenes/audio/GeneratedSounds.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+// Room geometry, world units. The floor's top edge is where the character's feet stand.
+constexpr float FloorTop = -2.5f;
+constexpr float PlayerY = -0.05f;
+constexpr float RoomLeft = -14.0f;
+constexpr float RoomRight = 14.0f;
+constexpr float BedX = -7.0f;
+constexpr float DeskX = -1.0f;
+constexpr float CupboardX = 4.0f;
+constexpr float FridgeX = 9.0f;
+
+// Draw order, back to front.
+constexpr int BackgroundOrder = 0;
+constexpr int FloorOrder = 1;
+constexpr int WindowOrder = 5;
+constexpr int FurnitureOrder = 10;
+constexpr int PlayerOrder = 20;
+constexpr int BulbOrder = 25;
+
+SpriteRenderer* AddSprite(SceneObject* o, const std::string& art, int order) {
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = ArtLibrary::Get(art);
+    r->sortingOrder = order;
+    return r;
+}
+
+// An animator whose states show the named pictures on the object's sprite renderer.
+Animator* AddAnimator(SceneObject* o, SpriteRenderer* renderer,
+                      const std::vector<std::pair<std::string, std::vector<std::string>>>& states,
+                      float fps) {
+    auto* anim = o->AddComponent<Animator>();
+    std::vector<SpritePtr> keep;
+    for (const auto& [name, frames] : states) {
+        AnimationState state{name, {}, fps, true};
+        for (const std::string& art : frames) {
+            keep.push_back(ArtLibrary::Get(art));
+            state.frames.push_back(keep.back().get());
+        }
+        anim->AddState(std::move(state));
+    }
+    Handle<SpriteRenderer> target = renderer;
+    anim->spriteSetter = [target, keep](const Sprite* s) {
+        if (!target) return;
+        for (const SpritePtr& p : keep) {
+            if (p.get() == s) target->sprite = p;
+        }
+    };
+    return anim;
+}
+
+struct FurnitureLook {
+    const char* name;
+    const char* tag;
+    float x;
+    Vec2 size;
+    std::vector<std::string> arriveFrames;
+    std::string departFrame;
+    const char* arriveState;
+    const char* departState;
+    // A sound-effect at arrival, looping on the piece's own source while the character stays.
+    engine::AudioClipPtr sound;
+    bool loopSound = false;
+    float panelDelay = 0.0f;
+};
+
+GenericFurnitureInteraction* AddFurniture(World& w, SceneObject* parent, const FurnitureLook& look) {
+    SceneObject* o = w.CreateObject(look.name, parent);
+    o->SetTag(look.tag);
+    o->SetLayer(LayerMask::kDetectingFurniture);
+    o->SetPosition({look.x, FloorTop + look.size.y * 0.5f, 0.0f});
+    SpriteRenderer* r = AddSprite(o, look.departFrame, FurnitureOrder);
+    o->AddComponent<BoxCollider2D>()->size = look.size;
+    auto* gfi = o->AddComponent<GenericFurnitureInteraction>();
+    gfi->animator = AddAnimator(
+        o, r, {{look.arriveState, look.arriveFrames}, {look.departState, {look.departFrame}}}, 2.0f);
+    gfi->arriveStateName = look.arriveState;
+    gfi->departStateName = look.departState;
+    gfi->playerShouldDisappear = true;
+    gfi->playAudioOnArrive = look.sound != nullptr;
+    gfi->furnitureAudioClip = look.sound;
+    gfi->loopAudioOnArrive = look.loopSound;
+    gfi->volumeType = Audio::VolumeType::SFX;
+    gfi->uiOpenDelay = look.panelDelay;
+    return gfi;
+}
+
+Light2D* AddPointLight(World& w, SceneObject* parent, const char* name, Vec3 localPos, Color c,
+                       float intensity, float radius, bool on) {
+    SceneObject* o = w.CreateObject(name, parent);
+    o->SetLocalPosition(localPos);
+    auto* light = o->AddComponent<Light2D>();
+    light->kind = LightKind::Point;
+    light->color = c;
+    light->intensity = intensity;
+    light->radius = radius;
+    light->SetEnabled(on);
+    return light;
+}
+
+Label* AddLabel(World& w, SceneObject* parent, const char* name, const std::string& text, float size,
+                Vec2 anchor, Vec2 pos, Vec2 box) {
+    SceneObject* o = w.CreateObject(name, parent);
+    o->GetOrAddComponent<RectTransform>()->Place(anchor, pos, box);
+    auto* label = o->AddComponent<Label>();
+    label->text = text;
+    label->fontSize = size;
+    label->bold = true;
+    label->alignment = TextAlign::Center;
+    label->raycastTarget = false;
+    return label;
+}
+
+SceneObject* AddButton(World& w, SceneObject* parent, const char* name, const std::string& caption,
+                       Vec2 anchor, Vec2 pos, Vec2 size, Color color, std::function<void()> onClick) {
+    SceneObject* o = w.CreateObject(name, parent);
+    o->GetOrAddComponent<RectTransform>()->Place(anchor, pos, size);
+    auto* image = o->AddComponent<Image>();
+    image->sprite = ArtLibrary::Get("button");
+    image->sliced = true;
+    image->color = color;
+    o->AddComponent<Button>()->onClick.AddBinding(std::move(onClick));
+    Label* label = AddLabel(w, o, "Caption", caption, 44, {0.5f, 0.5f}, {0, 0}, size);
+    label->color = {1, 1, 1, 1};
+    return o;
+}
+
+// A placeholder panel: a full-screen dimmer (it catches the pointer, so the room underneath ignores taps)
+// with a card, a title, a line and a button that closes it.
+SceneObject* AddPanel(World& w, SceneObject* hud, const char* name, const std::string& title,
+                      const std::string& line, const char* buttonName, const std::string& buttonCaption,
+                      std::function<void(SceneObject*)> onClose) {
+    SceneObject* panel = w.CreateObject(name, hud);
+    panel->GetOrAddComponent<RectTransform>()->Stretch();
+    auto* dim = panel->AddComponent<Image>();
+    dim->sprite = ArtLibrary::Get("white");
+    dim->color = {0.05f, 0.06f, 0.10f, 0.72f};
+    SceneObject* card = w.CreateObject("Card", panel);
+    card->GetOrAddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {900, 600});
+    auto* cardImage = card->AddComponent<Image>();
+    cardImage->sprite = ArtLibrary::Get("panel");
+    cardImage->sliced = true;
+    cardImage->color = {0.97f, 0.96f, 0.93f, 1};
+    cardImage->raycastTarget = false;
+    AddLabel(w, card, "Title", title, 72, {0.5f, 1.0f}, {0, -60}, {800, 110})->color = {0.16f, 0.17f, 0.22f,
+                                                                                        1};
+    AddLabel(w, card, "Line", line, 40, {0.5f, 0.5f}, {0, 10}, {800, 200})->color = {0.30f, 0.32f, 0.38f, 1};
+    Handle<SceneObject> self = panel;
+    AddButton(w, card, buttonName, buttonCaption, {0.5f, 0.0f}, {0, 110}, {360, 110},
+              {0.30f, 0.55f, 0.95f, 1}, [self, onClose] {
+                  if (self) onClose(self.Get());
+              });
+    return panel;
+}
+
+void Hide(SceneObject* panel) {
+    if (auto* group = panel->GetComponent<CanvasGroup>()) {
+        group->alpha = 0.0f;
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    } else {
+        panel->SetActive(false);
+    }
+}
+
+// Leaves the furniture the character is in, when that is this one.
+void LeaveIfIn(IFurnitureInteraction* f) {
+    PlayerMovement* player = PlayerMovement::Instance.Get();
+    if (player && f && player->GetCurrentInteractingFurniture() == f) player->ToggleFurniture(f);
+}
+
+// The tutorial shows the hold buttons once the player may walk. Until the tutorial joins the room, this
+// shows them at the start when none is there.
+class HoldButtonsWithoutTutorial : public Component {
+public:
+    void OnStart() override {
+        PlayerMovement* movement = Owner().GetComponent<PlayerMovement>();
+        if (movement && !Owner().GetWorld().FindFirst<IRoomTutorial>())
+            movement->SetMovementButtonsVisible(true);
+    }
+};
+
+} // namespace
+
+void BuildRoom(World& w) {
+    SceneObject* cameraObject = w.CreateObject("Main Camera");
+    cameraObject->SetTag(Camera::MainTag);
+    cameraObject->SetPosition({BedX, 0.0f, -10.0f});
+    cameraObject->AddComponent<Camera>()->backgroundColor = {0.10f, 0.09f, 0.12f, 1};
+
+    SceneObject* room = w.CreateObject("Room");
+    SceneObject* background = w.CreateObject("Background", room);
+    SpriteRenderer* backgroundSprite = AddSprite(background, "room_background", BackgroundOrder);
+    SceneObject* floor = w.CreateObject("Floor", room);
+    floor->SetLayer(LayerMask::kGround);
+    floor->SetPosition({0.0f, -3.75f, 0.0f});
+    AddSprite(floor, "room_floor", FloorOrder);
+    floor->AddComponent<BoxCollider2D>()->size = {34.0f, 2.5f};
+    SceneObject* left = w.CreateObject("LeftBoundary", room);
+    left->SetPosition({RoomLeft, 0.0f, 0.0f});
+    SceneObject* right = w.CreateObject("RightBoundary", room);
+    right->SetPosition({RoomRight, 0.0f, 0.0f});
+
+    // Lights: a dim ambient so the bulbs, the window and the furniture's own lights read.
+    SceneObject* ambient = w.CreateObject("AmbientLight", room);
+    auto* ambientLight = ambient->AddComponent<Light2D>();
+    ambientLight->kind = LightKind::Global;
+    ambientLight->intensity = 0.55f;
+    for (auto [name, x] : {std::pair{"Window1", -11.0f}, std::pair{"Window2", 12.0f}}) {
+        SceneObject* window = w.CreateObject(name, room);
+        window->SetPosition({x, 1.4f, 0.0f});
+        AddSprite(window, "room_window", WindowOrder);
+        AddPointLight(w, window, "WindowLight", {0.0f, -2.0f, 0.0f}, {1.0f, 0.95f, 0.85f, 1}, 0.5f, 4.0f,
+                      true);
+    }
+    for (auto [name, x] : {std::pair{"Bulb1", -5.0f}, std::pair{"Bulb2", 6.5f}}) {
+        SceneObject* bulb = w.CreateObject(name, room);
+        bulb->SetPosition({x, 4.2f, 0.0f});
+        AddSprite(bulb, "room_bulb", BulbOrder);
+        AddPointLight(w, bulb, "BulbLight", {0.0f, -0.4f, 0.0f}, {1.0f, 0.85f, 0.6f, 1}, 1.0f, 6.0f, true);
+    }
+
+    AddFurniture(w, room,
+                 {BedName,
+                  "Bed",
+                  BedX,
+                  {5.0f, 2.2f},
+                  {"bed_sleeping"},
+                  "bed_empty",
+                  "Bed_Sleeping",
+                  "Bed_Empty",
+                  GeneratedSounds::NoiseBurst("sfx_bed_rustle", 0.45f, 0.25f)});
+    auto* desk = AddFurniture(w, room,
+                              {DeskName,
+                               "PC",
+                               DeskX,
+                               {3.5f, 3.0f},
+                               {"desk_in_use_0", "desk_in_use_1"},
+                               "desk_idle",
+                               "Desk_InUse",
+                               "Desk_Idle",
+                               GeneratedSounds::Tone("sfx_pc_hum_loop", 110.0f, 2.0f, 0.08f),
+                               true,
+                               0.5f});
+    AddPointLight(w, &desk->Owner(), "DeskMonitorLight", {0.4f, 0.6f, 0.0f}, {0.75f, 0.85f, 1.0f, 1}, 1.0f,
+                  3.0f, false);
+    auto* cupboard = AddFurniture(w, room,
+                                  {CupboardName,
+                                   "Cupboard",
+                                   CupboardX,
+                                   {2.5f, 4.5f},
+                                   {"cupboard_open"},
+                                   "cupboard_closed",
+                                   "Cupboard_Open",
+                                   "Cupboard_Closed",
+                                   GeneratedSounds::NoiseBurst("sfx_cupboard_open", 0.3f, 0.3f),
+                                   false,
+                                   0.4f});
+    auto* fridge = AddFurniture(w, room,
+                                {FridgeName,
+                                 "Refrigerator",
+                                 FridgeX,
+                                 {2.2f, 4.5f},
+                                 {"fridge_open"},
+                                 "fridge_closed",
+                                 "Fridge_Open",
+                                 "Fridge_Closed",
+                                 GeneratedSounds::Tone("sfx_fridge_open", 660.0f, 0.18f, 0.25f),
+                                 false,
+                                 0.4f});
+    AddPointLight(w, &fridge->Owner(), "FridgeInnerLight", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f, 1}, 0.8f,
+                  2.5f, false);
+
+    // The interface over the room.
+    SceneObject* hud = w.CreateObject("HUD");
+    hud->AddComponent<Canvas>()->sortingOrder = 0;
+    hud->GetOrAddComponent<RectTransform>()->Stretch();
+
+    SceneObject* leftButton = w.CreateObject(LeftHoldButtonName, hud);
+    leftButton->GetOrAddComponent<RectTransform>()->Place({0.0f, 0.0f}, {60, 60}, {180, 180});
+    leftButton->AddComponent<Image>()->sprite = ArtLibrary::Get("hold_arrow_left");
+    SceneObject* rightButton = w.CreateObject(RightHoldButtonName, hud);
+    rightButton->GetOrAddComponent<RectTransform>()->Place({1.0f, 0.0f}, {-60, 60}, {180, 180});
+    rightButton->AddComponent<Image>()->sprite = ArtLibrary::Get("hold_arrow_right");
+
+    // Stand-ins until the computer screen and the inventories exist. The computer's root stays active
+    // and hides by its group, as the real one will.
+    SceneObject* computer = AddPanel(w, hud, ComputerScreenName, "Computer", "The computer is starting\u2026",
+                                     "ShutDownButton", "Shut down", [](SceneObject* panel) {
+                                         Hide(panel);
+                                         if (PlayerMovement::Instance)
+                                             PlayerMovement::Instance->HandleShutdown();
+                                     });
+    computer->AddComponent<CanvasGroup>();
+    Hide(computer);
+    desk->uiPanel = computer;
+
+    Handle<GenericFurnitureInteraction> fridgeHandle = fridge;
+    SceneObject* fridgePanel =
+        AddPanel(w, hud, FridgePanelName, "Fridge", "Milk, apples, yesterday\u2019s pizza.",
+                 "FridgeCloseButton", "X", [fridgeHandle](SceneObject* panel) {
+                     Hide(panel);
+                     LeaveIfIn(fridgeHandle.Get());
+                 });
+    fridgePanel->SetActive(false);
+    fridge->uiPanel = fridgePanel;
+
+    Handle<GenericFurnitureInteraction> cupboardHandle = cupboard;
+    SceneObject* cupboardPanel = AddPanel(w, hud, CupboardPanelName, "Cupboard", "Clothes and a few boxes.",
+                                          "CupboardCloseButton", "X", [cupboardHandle](SceneObject* panel) {
+                                              Hide(panel);
+                                              LeaveIfIn(cupboardHandle.Get());
+                                          });
+    cupboardPanel->SetActive(false);
+    cupboard->uiPanel = cupboardPanel;
+
+    // The character, created after the camera it looks up and the buttons it takes over.
+    SceneObject* player = w.CreateObject(PlayerName);
+    player->SetPosition({BedX, PlayerY, 0.0f});
+    SpriteRenderer* playerSprite = AddSprite(player, "player_idle_0", PlayerOrder);
+    AddAnimator(player, playerSprite,
+                {{"Idle", {"player_idle_0", "player_idle_1"}},
+                 {"Walk", {"player_walk_0", "player_walk_1", "player_walk_2", "player_walk_3"}}},
+                6.0f);
+    auto* movement = player->AddComponent<PlayerMovement>();
+    movement->leftButton = leftButton;
+    movement->rightButton = rightButton;
+    movement->leftBoundary = left;
+    movement->rightBoundary = right;
+    player->AddComponent<HoldButtonsWithoutTutorial>();
+
+    auto* follow = cameraObject->AddComponent<CameraFollow>();
+    follow->target = player;
+    follow->leftBoundary = left;
+    follow->rightBoundary = right;
+    follow->background = backgroundSprite;
+}
+
+} // namespace scenes

@@ -1,0 +1,24 @@
+#pragma once
+// The flat: one room along a horizontal strip, with its floor, walls, furniture, lights, the player's
+// character and its hold buttons, the room camera and the furniture's placeholder panels.
+namespace engine {
+class World;
+} // namespace engine
+
+namespace scenes {
+
+// Object names the save file keeps and tests look up; they must stay stable between versions.
+inline constexpr const char* BedName = "Bed";
+inline constexpr const char* DeskName = "PC_Desk";
+inline constexpr const char* FridgeName = "Fridge";
+inline constexpr const char* CupboardName = "Cupboard";
+inline constexpr const char* PlayerName = "Player";
+inline constexpr const char* LeftHoldButtonName = "LeftHoldButton";
+inline constexpr const char* RightHoldButtonName = "RightHoldButton";
+inline constexpr const char* ComputerScreenName = "ComputerScreen";
+inline constexpr const char* FridgePanelName = "FridgeInventoryPanel";
+inline constexpr const char* CupboardPanelName = "CupboardInventoryPanel";
+
+void BuildRoom(engine::World& world);
+
+} // namespace scenes
