@@ -1,5 +1,7 @@
 #include "game/Audio/VolumeController.h"
 
+#include "game/House/GenericFurnitureInteraction.h"
+
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "game/Audio/AudioPlayer.h"
@@ -47,9 +49,11 @@ void VolumeController::ApplyVolume(float v, bool updatePrefs, bool propagate) {
 }
 
 void VolumeController::UpdateFurnitureSFX(float v) {
-    // Furniture with a looping sound of its own follows the effects volume. No furniture carries one
-    // yet; its component is found here by type once the room has it.
-    (void)v;
+    // Furniture with a looping sound of its own plays it on its own source, so it follows the effects
+    // volume only through this.
+    for (GenericFurnitureInteraction* f : Owner().GetWorld().FindAll<GenericFurnitureInteraction>()) {
+        if (f->volumeType == Audio::VolumeType::SFX && f->loopAudioOnArrive) f->SetLocalSfxVolume(v);
+    }
 }
 
 void VolumeController::UpdateAllSliders(float v) {

@@ -8,6 +8,7 @@
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/io/Log.h"
 #include "engine/render/Light2D.h"
+#include "game/Audio/AudioPlayer.h"
 #include "game/Data/SaveData.h"
 #include "scenes/audio/GeneratedSounds.h"
 #include "tests/game/House/HouseFixture.h"
@@ -90,8 +91,17 @@ TEST_F(Furniture, TheBedRuleOfTheLoad) {
 TEST_F(Furniture, SoundsGoToTheirChannel) {
     auto mixerOwner = std::make_unique<engine::NullAudioMixer>();
     engine::AudioMixer::Install(std::move(mixerOwner));
-    auto* music = world.CreateObject("MusicPlayer")->AddComponent<engine::AudioSource>();
-    auto* sfx = world.CreateObject("SfxPlayer")->AddComponent<engine::AudioSource>();
+    // The two channel players, as the title scene makes them (their fields set before they wake).
+    engine::AudioSource* music = nullptr;
+    engine::AudioSource* sfx = nullptr;
+    for (auto type : {Audio::VolumeType::Music, Audio::VolumeType::SFX}) {
+        world.Instantiate([&](engine::World& w, engine::SceneObject*) {
+            engine::SceneObject* o = w.CreateObject(type == Audio::VolumeType::Music ? "MusicPlayer" : "SfxPlayer");
+            (type == Audio::VolumeType::Music ? music : sfx) = o->AddComponent<engine::AudioSource>();
+            o->AddComponent<AudioPlayer>()->volumeType = type;
+            return o;
+        });
+    }
     sfx->SetVolume(0.4f);
     const engine::AudioClipPtr clip = scenes::GeneratedSounds::Click();
 
