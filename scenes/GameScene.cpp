@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/AppHost.h"
 #include "scenes/VidnookPages.h"
+#include "scenes/VidnookPost.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void BuildGameScene(engine::World& w) {
     // Every owner the load waits for must be active here, or loading never ends.
     AppHost* apps = CreateAppHost(w);
     BuildVidnookModel(w, AddAppWindow(w, *apps, "Vidnook"));
+    BuildVidnookPost(w, AddAppWindow(w, *apps, "Post"));
 }
 
 } // namespace scenes

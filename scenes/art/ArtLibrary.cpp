@@ -177,7 +177,7 @@ const ArtTable& CoreArt() {
     return drawers;
 }
 
-std::vector<const ArtTable*> AllArtTables() { return {&CoreArt()}; }
+std::vector<const ArtTable*> AllArtTables() { return {&CoreArt(), &LiveArt()}; }
 
 namespace {
 

@@ -14,6 +14,7 @@ using ArtDrawer = std::function<engine::SpritePtr()>;
 using ArtTable = std::map<std::string, ArtDrawer>;
 
 const ArtTable& CoreArt();
+const ArtTable& LiveArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 
