@@ -2,6 +2,7 @@
 
 #include "engine/core/WorkerPool.h"
 #include "game/Data/GameManager.h"
+#include "game/PC/VidnookApp/PostButton.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/game/PC/VidnookApp/ChannelFixture.h"
 
@@ -15,6 +16,8 @@ protected:
         world.Instantiate([&](engine::World& w, engine::SceneObject*) {
             engine::SceneObject* o = w.CreateObject("GameManager");
             gm = o->AddComponent<GameManager>();
+            // The load also waits for a post button before it restores the cooldowns.
+            w.CreateObject("PostButton", o)->AddComponent<PostButton>();
             return o;
         });
         Build();
