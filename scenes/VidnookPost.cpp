@@ -242,14 +242,17 @@ void BuildLivePanel(World& w, SceneObject* content, PostPanelController& panel) 
     panel.viewsText = AddFigure(w, root, "LiveViews", "Views: 0", Margin, below + 36, 460);
     panel.subsText = AddFigure(w, root, "LiveSubs", "Subscribers: 0", Margin + 480, below + 36, 460);
     panel.affiliateLiveClicksText =
-        AddFigure(w, root, "LiveLinkClicks", "Link Clicks: 0", Margin, below + 96, 300);
+        AddFigure(w, root, "LiveLinkClicks", "Link Clicks: 0", Margin, below + 96, 310);
     panel.adsWatchedText =
-        AddFigure(w, root, "LiveAdsWatched", "Ads Watched: 0", Margin + 320, below + 96, 300);
+        AddFigure(w, root, "LiveAdsWatched", "Ads Watched: 0", Margin + 320, below + 96, 310);
     panel.merchItemsSoldText =
-        AddFigure(w, root, "LiveItemsSold", "Items Sold: 0", Margin + 640, below + 96, 300);
+        AddFigure(w, root, "LiveItemsSold", "Items Sold: 0", Margin + 640, below + 96, 310);
     for (auto* l :
-         {panel.affiliateLiveClicksText.Get(), panel.adsWatchedText.Get(), panel.merchItemsSoldText.Get()})
+         {panel.affiliateLiveClicksText.Get(), panel.adsWatchedText.Get(), panel.merchItemsSoldText.Get()}) {
         l->color = Muted;
+        l->fontSize = 30;
+        l->wrap = false;
+    }
 
     BuildChat(w, root, panel);
     // Shown only when a video is posted.
