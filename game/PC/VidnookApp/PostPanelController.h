@@ -105,6 +105,9 @@ public:
     static std::string FormatRemaining(float secondsLeft);
 
 private:
+    // Tests pin the live viewer count by stopping the simulation and reporting counts themselves.
+    friend class PostPanelTestAccess;
+
     void StartVideoSession(const VideoConfig& config, bool persistStart);
     void StopSession();
     void FinalizeStats();
