@@ -41,6 +41,18 @@ void SetProgress(const engine::Handle<engine::Slider>& bar, float value) {
     if (engine::Slider* s = bar.Get()) s->SetValue(value);
 }
 
+// One axis of the bounce: a step past an edge puts the box against it, heading back inside.
+void MoveAndReflect(float& position, float& velocity, float dt, float low, float high, float halfSize) {
+    position += velocity * dt;
+    if (position - halfSize < low) {
+        velocity = std::fabs(velocity);
+        position = low + halfSize;
+    } else if (position + halfSize > high) {
+        velocity = -std::fabs(velocity);
+        position = high - halfSize;
+    }
+}
+
 void ShowLabel(const engine::Handle<engine::Label>& label, bool shown) {
     if (engine::Label* l = label.Get()) l->Owner().SetActive(shown);
 }
@@ -353,21 +365,7 @@ void PostPanelController::UpdateBounceBox(float dt) {
     const engine::Vec2 half = box->Size() * 0.5f;
     engine::Vec2 p = box->anchoredPosition;
 
-    p.x += bounceVelocity.x * dt;
-    if (p.x - half.x < r.xMin) {
-        bounceVelocity.x = std::fabs(bounceVelocity.x);
-        p.x = r.xMin + half.x;
-    } else if (p.x + half.x > r.XMax()) {
-        bounceVelocity.x = -std::fabs(bounceVelocity.x);
-        p.x = r.XMax() - half.x;
-    }
-    p.y += bounceVelocity.y * dt;
-    if (p.y - half.y < r.yMin) {
-        bounceVelocity.y = std::fabs(bounceVelocity.y);
-        p.y = r.yMin + half.y;
-    } else if (p.y + half.y > r.YMax()) {
-        bounceVelocity.y = -std::fabs(bounceVelocity.y);
-        p.y = r.YMax() - half.y;
-    }
+    MoveAndReflect(p.x, bounceVelocity.x, dt, r.xMin, r.XMax(), half.x);
+    MoveAndReflect(p.y, bounceVelocity.y, dt, r.yMin, r.YMax(), half.y);
     box->anchoredPosition = p;
 }
