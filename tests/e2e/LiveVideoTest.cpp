@@ -62,6 +62,7 @@ protected:
         engine::Clock::Set(nullptr);
         Monetization::OnSponsorshipsUnlocked.Clear();
         Monetization::OnSponsorshipProgressReset.Clear();
+        PostButton::aVideoIsPlaying = false; // outlives the world, as in the game
     }
 
     void StartGame() {
