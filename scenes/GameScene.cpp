@@ -6,6 +6,7 @@
 #include "scenes/Room.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/WalletApp.h"
+#include "scenes/VidnookPost.h"
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ void BuildGameScene(engine::World& w) {
     AppHost* apps = CreateAppHost(w);
     BuildVidnookModel(w, AddAppWindow(w, *apps, "Vidnook"));
     BuildWalletArea(w, *apps);
+    BuildVidnookPost(w, AddAppWindow(w, *apps, "Post"));
 }
 
 } // namespace scenes

@@ -11,6 +11,8 @@
 #include "game/House/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
 #include "game/PC/VidnookApp/Monetization.h"
+#include "game/PC/VidnookApp/PostButton.h"
+#include "game/PC/VidnookApp/PostPanelController.h"
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "game/PC/WallooApp/PayApp.h"
 
@@ -158,6 +160,26 @@ void RefreshMonetizationData(SaveData& save) {
     d.LastTotals.assign(totals.begin(), totals.end());
 }
 
+// Of two buttons with the same row only the first gets the saved end; an entry without a button is dropped.
+void RestorePostButtonCooldowns(SaveData& save) {
+    for (const PostButtonData& entry : save.PostButtons) {
+        if (PostButton* button = PostButton::FindByConfigIndex(entry.ConfigIndex))
+            button->SetCooldownEndTime(entry.CooldownEndTimeTicks);
+    }
+}
+
+void RestoreRunningVideo(SaveData&) {
+    if (!engine::World::HasCurrent()) return;
+    if (PostPanelController* panel = engine::World::Current().FindFirst<PostPanelController>())
+        panel->RestoreOfflineSessionIfAny();
+}
+
+void RefreshPostButtons(SaveData& save) {
+    save.PostButtons.clear();
+    for (const PostButton* button : PostButton::GetAllButtons())
+        save.PostButtons.push_back({button->configIndex, button->GetCooldownEndTimeTicks()});
+}
+
 } // namespace
 
 std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
@@ -168,7 +190,10 @@ std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
         // The profile comes here.
         {"LoadStatsDataWhenReady", [] { return static_cast<bool>(StatsManager::Instance); }, LoadStatsData},
         {"LoadMonetizationDataWhenReady", [] { return FindMonetization() != nullptr; }, LoadMonetizationData},
-        // The post buttons' cooldowns follow, then the running video.
+        {"RestorePostButtonCooldownsWhenReady", [] { return !PostButton::GetAllButtons().empty(); },
+         RestorePostButtonCooldowns},
+        // The running video goes last, whether or not its panel is there.
+        {"RestoreOfflineSessionIfAny", nullptr, RestoreRunningVideo},
     };
 }
 
@@ -179,6 +204,6 @@ std::vector<GameManager::RefreshBlock> GameManager::BuildRefreshBlocks() {
         // The profile comes here.
         {"LoadStatsDataWhenReady", RefreshStatsData},
         {"LoadMonetizationDataWhenReady", RefreshMonetizationData},
-        // The post buttons follow.
+        {"RestorePostButtonCooldownsWhenReady", RefreshPostButtons},
     };
 }

@@ -18,6 +18,7 @@ const ArtTable& VidnookArt();
 const ArtTable& WalletArt();
 const ArtTable& TitleArt();
 const ArtTable& RoomArt();
+const ArtTable& LiveArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 

@@ -4,6 +4,7 @@
 #include "game/Data/GameManager.h"
 #include "game/PC/WallooApp/PayApp.h"
 #include "game/House/PlayerMovement.h"
+#include "game/PC/VidnookApp/PostButton.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/game/PC/VidnookApp/ChannelFixture.h"
 
@@ -19,6 +20,8 @@ protected:
             gm = o->AddComponent<GameManager>();
             // The load restores the wallet before the channel and waits for it.
             w.CreateObject("Wallet", o)->AddComponent<PayApp>();
+            // The load also waits for a post button before it restores the cooldowns.
+            w.CreateObject("PostButton", o)->AddComponent<PostButton>();
             return o;
         });
         // The load restores the player first and waits for one.

@@ -1,0 +1,158 @@
+#pragma once
+// The live post panel: runs one posted video as a live session. It plays the video for its length, turns
+// the viewer simulation's reports into views, subscribers and live monetization counts, runs the chat
+// feed and the box that bounces over the video picture, and at the end adds the session's figures to the
+// channel and tells the post buttons through its events. The post buttons keep to one video at a time;
+// a new session still ends whatever routines an earlier one left running.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vec.h"
+#include "game/PC/VidnookApp/VideoConfig.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Label;
+class RectTransform;
+class ScrollView;
+class SceneObject;
+class Slider;
+class World;
+} // namespace engine
+
+class ChatLineDatabase;
+class Monetization;
+
+class PostPanelController : public engine::Component {
+public:
+    // Builds one chat message (a label on its root) under the given parent; the scene holds it.
+    using MessageTemplate = std::function<engine::SceneObject*(engine::World&, engine::SceneObject* parent)>;
+
+    static constexpr float BounceSpeed = 300.0f;
+    static constexpr float BounceInset = 50.0f;
+    static constexpr float DefaultBounceSize = 40.0f;
+
+    // Main panel root
+    engine::Handle<engine::SceneObject> panelRoot;
+    // UI references
+    engine::Handle<engine::Slider> videoProgressBar;
+    engine::Handle<engine::Label> liveCountText;
+    engine::Handle<engine::Label> viewsText;
+    engine::Handle<engine::Label> subsText;
+    engine::Handle<engine::Label> remainingTimeText;
+    engine::Handle<engine::RectTransform> chatContent;
+    MessageTemplate chatMessagePrefab;
+    // Canvas group control
+    engine::Handle<engine::CanvasGroup> canvasGroup;
+    // Chat settings
+    std::shared_ptr<const ChatLineDatabase> chatDatabase;
+    // UI navigation
+    engine::Handle<engine::Button> backButton;
+    // Monetization logic
+    engine::Handle<Monetization> monetization;
+    // Live monetization UI
+    engine::Handle<engine::Label> affiliateLiveClicksText;
+    engine::Handle<engine::Label> adsWatchedText;
+    engine::Handle<engine::Label> merchItemsSoldText;
+    // Video screen and bounce box
+    engine::Handle<engine::Image> videoScreen;
+    engine::Handle<engine::RectTransform> bounceBox;
+
+    // The session's video ended and was counted; the panel went to the background while its video runs;
+    // the panel was closed with no video running, or its video was dropped.
+    engine::Event<> onVideoCompleted;
+    engine::Event<> onBack;
+    engine::Event<> onPanelClosed;
+
+    void Show(const VideoConfig& config);
+    void Reopen();
+    void Back();
+    void Close();
+    void Exit();
+    void EndVideoEarly();
+    void RestoreOfflineSessionIfAny();
+
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    // Read by tests and by the running-video persistence.
+    bool IsPlaying() const { return isPlaying; }
+    bool PanelVisible() const { return panelVisible; }
+    bool VideoCompleted() const { return videoCompleted; }
+    float ElapsedTime() const { return elapsedTime; }
+    float VideoDuration() const { return videoDuration; }
+    int32_t LastViewCount() const { return lastViewCount; }
+    int32_t DisplayedViews() const { return displayedViews; }
+    int32_t DisplayedSubs() const { return displayedSubs; }
+    int32_t LiveAffiliateClicks() const { return liveAffiliateClicks; }
+    int32_t LiveAdsWatched() const { return liveAdsWatched; }
+    int32_t LiveMerchItemsSold() const { return liveMerchItemsSold; }
+    engine::Vec2 BounceVelocity() const { return bounceVelocity; }
+    // The row of VideoConfigs::configs the running video has, by its length; 0 when none matches.
+    int GetCurrentConfigIndex() const;
+
+    // One viewer report; public so tests can feed counts without a simulation.
+    void UpdateLiveStats(int32_t viewers);
+    std::string GetRandomChatLine() const;
+    // "mm:ss" of the time left, rounded up to whole seconds; an hour shows as 60:00.
+    static std::string FormatRemaining(float secondsLeft);
+
+private:
+    // Tests pin the live viewer count by stopping the simulation and reporting counts themselves.
+    friend class PostPanelTestAccess;
+
+    void StartVideoSession(const VideoConfig& config, bool persistStart);
+    void StopSession();
+    void FinalizeStats();
+    void ResetUI();
+    engine::Routine PlayVideo();
+    void InitBounceBox();
+    void UpdateBounceBox(float dt);
+    void SetCanvasGroup(bool visible);
+    void SetMonetizationUIActive(bool affiliate, bool ads, bool merch);
+    bool IsMonetizationUnlocked(int stream) const;
+    void ShowRemaining(float secondsLeft);
+
+    // Chat feed.
+    engine::Routine SpawnChat();
+    void MakeChatMessage();
+    engine::Routine ScrollToTop(engine::Handle<engine::ScrollView> scrollView);
+
+    // Running-video persistence.
+    void PersistVideoSessionStart();
+    void PersistOngoingProgress();
+    void ClearPersistedVideoSession();
+
+    float videoDuration = 0.0f;
+    float growthFactor = 0.0f;
+    float viralityChance = 0.0f;
+    float randomRange = 0.0f;
+    float subRate = 0.0f;
+
+    bool isPlaying = false;
+    bool panelVisible = false;
+    bool videoCompleted = false;
+    float elapsedTime = 0.0f;
+    int32_t lastViewCount = 0;
+    int32_t displayedViews = 0;
+    int32_t displayedSubs = 0;
+    int32_t prevLiveViewers = 0;
+    int32_t liveAffiliateClicks = 0;
+    int32_t liveAdsWatched = 0;
+    int32_t liveMerchItemsSold = 0;
+    bool affiliateLinksUnlockedAtStart = false;
+    bool adRevenueUnlockedAtStart = false;
+    bool merchandiseUnlockedAtStart = false;
+    engine::Vec2 bounceVelocity;
+    float bounceSpeed = BounceSpeed;
+
+    engine::RoutineHandle simulationRoutine;
+    engine::RoutineHandle chatRoutine;
+};
