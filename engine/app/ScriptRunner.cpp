@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/io/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
 
@@ -65,7 +66,7 @@ constexpr Shape Shapes[] = {
     {"wait", 1, 1},          {"frames", 1, 1},        {"tap", 1, 2},          {"press", 1, 2},
     {"release", 1, 2},       {"move", 1, 2},          {"drag", 4, 4},         {"key", 1, 2},
     {"type", 1, 1},          {"screenshot", 1, 1},    {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
-    {"expect-text", 2, 2},   {"quit", 0, 0},
+    {"expect-text", 2, 2},   {"expect-shown", 1, 1},  {"expect-hidden", 1, 1}, {"quit", 0, 0},
 };
 
 } // namespace
@@ -261,6 +262,13 @@ bool ScriptRunner::RunOne(const ScriptCommand& c) {
         const bool wanted = v == "expect-active";
         const bool active = world_.FindByName(c.args[0]) != nullptr;
         if (active != wanted) Fail(c, "'" + c.args[0] + "' is " + (active ? "active" : "not active"));
+        return !finished_;
+    }
+    if (v == "expect-shown" || v == "expect-hidden") {
+        // Panels hide by their group's opacity or by deactivation; either way the player sees nothing.
+        const SceneObject* o = world_.FindByName(c.args[0]);
+        const bool shown = o && CanvasGroup::StateAt(*o).alpha > 0.0f;
+        if (shown != (v == "expect-shown")) Fail(c, "'" + c.args[0] + "' is " + (shown ? "shown" : "hidden"));
         return !finished_;
     }
     if (v == "expect-text") {
