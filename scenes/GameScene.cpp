@@ -2,11 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
-#include "scenes/AppHost.h"
+#include "scenes/ComputerScreen.h"
 #include "scenes/Room.h"
 #include "scenes/VidnookPages.h"
-#include "scenes/WalletApp.h"
 #include "scenes/VidnookPost.h"
+#include "scenes/WalletApp.h"
 
 namespace scenes {
 
@@ -14,11 +14,14 @@ void BuildGameScene(engine::World& w) {
     w.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
     BuildRoom(w);
 
-    // Every owner the load waits for must be active here, or loading never ends.
-    AppHost* apps = CreateAppHost(w);
-    BuildVidnookModel(w, AddAppWindow(w, *apps, "Vidnook"));
-    BuildWalletArea(w, *apps);
-    BuildVidnookPost(w, AddAppWindow(w, *apps, "Post"));
+    // The apps go into the computer's windows, which stay active: every owner the load waits for must be
+    // active here, or loading never ends.
+    ComputerScreen computer = FindComputerScreen(w);
+    VidnookModel vidnook = BuildVidnookModel(w, computer.vidnookPageArea);
+    SetVidnookPage(computer, "Analytics", vidnook.statisticsPage);
+    SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);
+    BuildVidnookPost(w, computer.vidnookHome);
+    BuildWalletArea(w, computer.wallooContent);
 }
 
 } // namespace scenes

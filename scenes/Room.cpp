@@ -22,6 +22,7 @@
 #include "game/House/GenericFurnitureInteraction.h"
 #include "game/House/IRoomTutorial.h"
 #include "game/House/PlayerMovement.h"
+#include "scenes/ComputerScreen.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
 
@@ -314,18 +315,10 @@ void BuildRoom(World& w) {
     rightButton->GetOrAddComponent<RectTransform>()->Place({1.0f, 0.0f}, {-60, 60}, {180, 180});
     rightButton->AddComponent<Image>()->sprite = ArtLibrary::Get("hold_arrow_right");
 
-    // Stand-ins until the computer screen and the inventories exist. The computer's root stays active
-    // and hides by its group, as the real one will.
-    SceneObject* computer = AddPanel(w, hud, ComputerScreenName, "Computer", "The computer is starting\u2026",
-                                     "ShutDownButton", "Shut down", [](SceneObject* panel) {
-                                         Hide(panel);
-                                         if (PlayerMovement::Instance)
-                                             PlayerMovement::Instance->HandleShutdown();
-                                     });
-    computer->AddComponent<CanvasGroup>();
-    Hide(computer);
-    desk->uiPanel = computer;
+    // The computer screen: its root stays active and hides by its group.
+    desk->uiPanel = BuildComputerScreen(w).root;
 
+    // Stand-ins until the inventories exist.
     Handle<GenericFurnitureInteraction> fridgeHandle = fridge;
     SceneObject* fridgePanel =
         AddPanel(w, hud, FridgePanelName, "Fridge", "Milk, apples, yesterday\u2019s pizza.",

@@ -44,7 +44,6 @@ constexpr Color TabActive{0.30f, 0.55f, 0.95f, 1};
 // Layout units of the window's content panel (1552 x 832 on the reference canvas).
 constexpr float TabHeight = 64.0f;
 constexpr float TabWidth = 280.0f;
-constexpr float TabStripHeight = 88.0f;
 constexpr float CardGap = 24.0f;
 constexpr float CardPadding = 28.0f;
 constexpr float HeaderHeight = 96.0f;
@@ -328,11 +327,8 @@ VidnookModel BuildVidnookModel(engine::World& w, engine::SceneObject* parent) {
     model.stats = w.CreateObject("ChannelStats", parent)->AddComponent<StatsManager>();
     model.monetization = w.CreateObject("ChannelMonetization", parent)->AddComponent<Monetization>();
 
-    engine::SceneObject* pageArea = AddRect(w, parent, "VidnookPages");
-    RectOf(pageArea)->Stretch(0, 0, 0, TabStripHeight);
-    model.statisticsPage = BuildStatisticsPage(w, pageArea, *model.stats);
-    model.monetizationPage = BuildMonetizationPage(w, pageArea, *model.monetization);
-    BuildVidnookPageTabs(w, parent, {{"Analytics", model.statisticsPage}, {"Monetize", model.monetizationPage}});
+    model.statisticsPage = BuildStatisticsPage(w, parent, *model.stats);
+    model.monetizationPage = BuildMonetizationPage(w, parent, *model.monetization);
     return model;
 }
 

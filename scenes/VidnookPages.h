@@ -42,8 +42,9 @@ engine::SceneObject* BuildVidnookPageTabs(engine::World& world, engine::SceneObj
                                           const std::vector<VidnookPageTab>& tabs);
 
 // The channel's statistics and monetization components, on objects of their own under parent that stay
-// active (the load waits for both to be active), plus both pages, as two tabs, under the same parent. Call it inside a
-// scene builder or World::Instantiate so the components start with their fields set.
+// active (the load waits for both to be active), plus both pages stretched over the same parent, both
+// shown until a tab bar takes them over. Call it inside a scene builder or World::Instantiate so the
+// components start with their fields set.
 VidnookModel BuildVidnookModel(engine::World& world, engine::SceneObject* parent);
 
 } // namespace scenes

@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/PC/WallooApp/PayApp.h"
-#include "scenes/AppHost.h"
 #include "scenes/MoneyLabel.h"
 #include "scenes/art/ArtLibrary.h"
 
@@ -172,8 +171,8 @@ PayApp* BuildWalletApp(engine::World& w, SceneObject* content, bool enableDebugM
     return app;
 }
 
-void BuildWalletArea(engine::World& w, AppHost& apps) {
-    BuildWalletApp(w, AddAppWindow(w, apps, "Walloo"));
+void BuildWalletArea(engine::World& w, SceneObject* content) {
+    BuildWalletApp(w, content);
     BuildMoneyLabel(w);
 }
 

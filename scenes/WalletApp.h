@@ -10,14 +10,13 @@ class PayApp;
 
 namespace scenes {
 
-class AppHost;
-
 // Builds the wallet's views into `content` (the window's content area, which becomes the app's panel) and
 // puts PayApp on the window itself, which stays active. Call it inside a scene builder or
 // World::Instantiate so the wallet starts with its fields set.
 PayApp* BuildWalletApp(engine::World& world, engine::SceneObject* content, bool enableDebugMoney = false);
 
-// The wallet's window on the app host and the money label on the room's overlay.
-void BuildWalletArea(engine::World& world, AppHost& apps);
+// The wallet in the computer's Walloo window (`content` is the window's content area) and the money label
+// on the room's overlay.
+void BuildWalletArea(engine::World& world, engine::SceneObject* content);
 
 } // namespace scenes

@@ -178,7 +178,7 @@ const ArtTable& CoreArt() {
 }
 
 std::vector<const ArtTable*> AllArtTables() {
-    return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt(), &LiveArt()};
+    return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt(), &LiveArt(), &ComputerArt()};
 }
 
 namespace {

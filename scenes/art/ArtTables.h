@@ -19,6 +19,7 @@ const ArtTable& WalletArt();
 const ArtTable& TitleArt();
 const ArtTable& RoomArt();
 const ArtTable& LiveArt();
+const ArtTable& ComputerArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 
