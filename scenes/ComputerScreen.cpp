@@ -99,11 +99,11 @@ CanvasGroup* HiddenGroup(SceneObject* o) {
 // A desktop icon: the picture with its caption underneath; the whole column is the button.
 Button* AddDesktopIcon(World& w, SceneObject* desktop, const std::string& name, const std::string& art,
                        int row) {
-    const float top = 40.0f + static_cast<float>(row) * (IconSize + IconCaptionHeight + 24.0f);
-    SceneObject* icon = Placed(w, desktop, name + "Icon", {0, 1}, {40 + IconSize / 2, -(top + IconSize / 2)},
-                               {IconSize, IconSize});
+    // Below the room's money label, which stays on top of the screen.
+    const float top = 130.0f + static_cast<float>(row) * (IconSize + IconCaptionHeight + 8.0f);
+    SceneObject* icon = Placed(w, desktop, name + "Icon", {0, 1}, {48, -top}, {IconSize, IconSize});
     Picture(icon, art);
-    SceneObject* caption = Placed(w, icon, "Caption", {0.5f, 0}, {0, -IconCaptionHeight / 2 - 4},
+    SceneObject* caption = Placed(w, icon, "Caption", {0.5f, 0}, {0, -(IconCaptionHeight + 4)},
                                   {IconSize + 60, IconCaptionHeight});
     Text(w, caption, "Text", name, 34, TextAlign::Center, Ink, true);
     return icon->AddComponent<Button>();
@@ -117,7 +117,7 @@ struct Window {
 // An app window centred above the taskbar, with a title bar and its close button.
 Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::string& title) {
     SceneObject* window = Placed(w, root, title + "Window", {0.5f, 0.5f}, {0, TaskbarHeight / 2}, WindowSize);
-    Picture(window, "panel", WindowDark, true);
+    Picture(window, "white", WindowDark);
     CanvasGroup* group = HiddenGroup(window);
 
     SceneObject* bar = Rect(w, window, "TitleBar");
@@ -127,7 +127,7 @@ Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::strin
     titleArea->GetComponent<RectTransform>()->Stretch(28, 0, 100, 0);
     Text(w, titleArea, "Text", title, 36, TextAlign::Left, Ink, true);
 
-    SceneObject* close = Placed(w, bar, title + "CloseButton", {1, 0.5f}, {-TitleBarHeight / 2, 0},
+    SceneObject* close = Placed(w, bar, title + "CloseButton", {1, 0.5f}, {0, 0},
                                 {TitleBarHeight, TitleBarHeight});
     Picture(close, "white", CloseRed);
     Text(w, close, "Text", "X", 36, TextAlign::Center, Ink, true);
@@ -162,7 +162,7 @@ void BuildVidnookTabs(World& w, SceneObject* window, SceneObject* content, Compu
     for (int i = 0; i < 3; ++i) {
         const std::string name = VidnookTabs[i];
         SceneObject* tab = Placed(w, bar, name + "Tab", {0.5f, 1},
-                                  {0, -(24 + TabSize.y / 2 + static_cast<float>(i) * (TabSize.y + 16))}, TabSize);
+                                  {0, -(24 + static_cast<float>(i) * (TabSize.y + 16))}, TabSize);
         Image* face = Picture(tab, "pc_tab", {1, 1, 1, 1}, true);
         Text(w, tab, "Caption", name, 32, TextAlign::Center, Ink, true);
         auto* button = tab->AddComponent<Button>();
@@ -236,10 +236,10 @@ SceneObject* AddMenuRow(World& w, SceneObject* parent, const std::string& name, 
                         const std::string& art, float y) {
     SceneObject* row = Placed(w, parent, name, {0.5f, 1}, {0, y}, {380, 80});
     Picture(row, "button", EntryIdle, true);
-    SceneObject* icon = Placed(w, row, "Icon", {0, 0.5f}, {44, 0}, {56, 56});
+    SceneObject* icon = Placed(w, row, "Icon", {0, 0.5f}, {20, 0}, {56, 56});
     Picture(icon, art)->raycastTarget = false;
     SceneObject* text = Rect(w, row, "Name");
-    text->GetComponent<RectTransform>()->Stretch(90, 0, 16, 0);
+    text->GetComponent<RectTransform>()->Stretch(96, 0, 16, 0);
     Text(w, text, "Text", caption, 34, TextAlign::Left, Ink);
     row->AddComponent<Button>();
     return row;
@@ -248,12 +248,12 @@ SceneObject* AddMenuRow(World& w, SceneObject* parent, const std::string& name, 
 SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Settings& settings,
                             AppManager& apps, const std::vector<CanvasGroup*>& windows) {
     SceneObject* menu = Placed(w, root, ComputerStartMenuName, {0, 0},
-                               {StartMenuSize.x / 2 + 8, TaskbarHeight + StartMenuSize.y / 2 + 8}, StartMenuSize);
-    Picture(menu, "panel", MenuDark, true);
+                               {8, TaskbarHeight + 8}, StartMenuSize);
+    Picture(menu, "white", MenuDark);
 
-    SceneObject* fieldObject = Placed(w, menu, ComputerSearchFieldName, {0.5f, 1}, {0, -60}, {380, 76});
+    SceneObject* fieldObject = Placed(w, menu, ComputerSearchFieldName, {0.5f, 1}, {0, -24}, {380, 76});
     Picture(fieldObject, "button", {0.95f, 0.95f, 0.97f, 1}, true);
-    SceneObject* glass = Placed(w, fieldObject, "Glass", {0, 0.5f}, {36, 0}, {40, 40});
+    SceneObject* glass = Placed(w, fieldObject, "Glass", {0, 0.5f}, {20, 0}, {40, 40});
     Picture(glass, "pc_search")->raycastTarget = false;
     SceneObject* textArea = Rect(w, fieldObject, "TextArea");
     textArea->GetComponent<RectTransform>()->Stretch(70, 0, 20, 0);
@@ -267,17 +267,17 @@ SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Setti
     SceneObject* results = Rect(w, menu, "AppResults");
     results->GetComponent<RectTransform>()->Stretch(0, 200, 0, 120);
     for (size_t i = 0; i < std::size(Apps); ++i) {
-        SceneObject* row = AddMenuRow(w, results, Apps[i].name, Apps[i].name, Apps[i].icon, -50);
+        SceneObject* row = AddMenuRow(w, results, Apps[i].name, Apps[i].name, Apps[i].icon, 0);
         row->GetComponent<Button>()->onClick.AddBinding(OpenBinding(apps, windows[i]));
     }
-    SceneObject* none = Placed(w, results, "NoAppsFound", {0.5f, 1}, {0, -50}, {380, 80});
+    SceneObject* none = Placed(w, results, "NoAppsFound", {0.5f, 1}, {0, 0}, {380, 80});
     taskbar.noAppsFoundText = Text(w, none, "Text", "No apps found", 32, TextAlign::Center, Muted);
     taskbar.appsContainer = results;
 
-    SceneObject* gear = AddMenuRow(w, menu, "PCSettingsButton", "Settings", "pc_gear", -StartMenuSize.y + 150);
+    SceneObject* gear = AddMenuRow(w, menu, "PCSettingsButton", "Settings", "pc_gear", -(StartMenuSize.y - 200));
     settings.settingsButton = gear->GetComponent<Button>();
     SceneObject* power =
-        AddMenuRow(w, menu, ComputerShutdownButtonName, "Shut down", "pc_power", -StartMenuSize.y + 60);
+        AddMenuRow(w, menu, ComputerShutdownButtonName, "Shut down", "pc_power", -(StartMenuSize.y - 100));
     taskbar.shutdownButton = power->GetComponent<Button>();
     taskbar.startMenuPanel = menu;
     settings.startMenuPanel = menu;
@@ -325,25 +325,11 @@ ComputerScreen BuildComputerScreen(World& w) {
     BuildSettingsPanel(w, root, *settings);
     BuildTaskbar(w, root, *screen.taskbar);
     BuildStartMenu(w, root, *screen.taskbar, *settings, *screen.apps, windows);
-    // The desktop's gear does what the start menu's does.
-    Handle<Settings> settingsHandle = settings;
-    settingsIcon->onClick.AddBinding([settingsHandle] {
-        if (settingsHandle && settingsHandle->settingsButton) settingsHandle->settingsButton->Click();
-    });
-    return screen;
-}
-
-ComputerScreen FindComputerScreen(World& w) {
-    ComputerScreen screen;
-    screen.root = w.FindByName(ComputerScreenName);
-    if (!screen.root) return screen;
-    screen.taskbar = screen.root->GetComponent<Taskbar>();
-    screen.apps = screen.root->GetComponent<AppManager>();
-    if (SceneObject* window = w.FindByName("VidnookWindow")) screen.vidnookTabs = window->GetComponent<PanelManager>();
-    screen.vidnookPageArea = w.FindByName("VidnookPageArea");
-    screen.vidnookHome = w.FindByName("VidnookPageArea") ? w.FindByName("VidnookPageArea")->Child(0) : nullptr;
-    screen.wallooContent = w.FindByName("WallooContent");
-    screen.shopContent = w.FindByName("ShopContent");
+    // The desktop's gear opens the same panel as the start menu's.
+    auto* desktopSettings = root->AddComponent<Settings>();
+    desktopSettings->settingsButton = settingsIcon;
+    desktopSettings->settingsPanel = settings->settingsPanel;
+    desktopSettings->startMenuPanel = settings->startMenuPanel;
     return screen;
 }
 

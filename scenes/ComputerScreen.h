@@ -34,8 +34,6 @@ struct ComputerScreen {
 
 // Call it inside a scene builder or World::Instantiate so the components start with their fields set.
 ComputerScreen BuildComputerScreen(engine::World& world);
-// The screen built earlier in this world, found by its object names; empty parts when there is none.
-ComputerScreen FindComputerScreen(engine::World& world);
 // Puts `page` behind the Vidnook tab named `tabName`; the page hides by its group.
 void SetVidnookPage(const ComputerScreen& screen, const std::string& tabName, engine::SceneObject* page);
 

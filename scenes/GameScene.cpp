@@ -12,11 +12,10 @@ namespace scenes {
 
 void BuildGameScene(engine::World& w) {
     w.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-    BuildRoom(w);
-
     // The apps go into the computer's windows, which stay active: every owner the load waits for must be
     // active here, or loading never ends.
-    ComputerScreen computer = FindComputerScreen(w);
+    ComputerScreen computer = BuildComputerScreen(w);
+    BuildRoom(w, computer.root);
     VidnookModel vidnook = BuildVidnookModel(w, computer.vidnookPageArea);
     SetVidnookPage(computer, "Analytics", vidnook.statisticsPage);
     SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);

@@ -22,7 +22,6 @@
 #include "game/House/GenericFurnitureInteraction.h"
 #include "game/House/IRoomTutorial.h"
 #include "game/House/PlayerMovement.h"
-#include "scenes/ComputerScreen.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
 
@@ -214,7 +213,7 @@ public:
 
 } // namespace
 
-void BuildRoom(World& w) {
+void BuildRoom(World& w, SceneObject* computerScreen) {
     SceneObject* cameraObject = w.CreateObject("Main Camera");
     cameraObject->SetTag(Camera::MainTag);
     cameraObject->SetPosition({BedX, 0.0f, -10.0f});
@@ -315,8 +314,8 @@ void BuildRoom(World& w) {
     rightButton->GetOrAddComponent<RectTransform>()->Place({1.0f, 0.0f}, {-60, 60}, {180, 180});
     rightButton->AddComponent<Image>()->sprite = ArtLibrary::Get("hold_arrow_right");
 
-    // The computer screen: its root stays active and hides by its group.
-    desk->uiPanel = BuildComputerScreen(w).root;
+    // The computer screen's root stays active and hides by its group.
+    desk->uiPanel = computerScreen;
 
     // Stand-ins until the inventories exist.
     Handle<GenericFurnitureInteraction> fridgeHandle = fridge;

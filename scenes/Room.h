@@ -2,6 +2,7 @@
 // The flat: one room along a horizontal strip, with its floor, walls, furniture, lights, the player's
 // character and its hold buttons, the room camera and the furniture's placeholder panels.
 namespace engine {
+class SceneObject;
 class World;
 } // namespace engine
 
@@ -19,6 +20,7 @@ inline constexpr const char* ComputerScreenName = "ComputerScreen";
 inline constexpr const char* FridgePanelName = "FridgeInventoryPanel";
 inline constexpr const char* CupboardPanelName = "CupboardInventoryPanel";
 
-void BuildRoom(engine::World& world);
+// The desk opens `computerScreen` (the computer screen's root) when the character sits down.
+void BuildRoom(engine::World& world, engine::SceneObject* computerScreen);
 
 } // namespace scenes
