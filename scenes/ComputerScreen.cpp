@@ -182,7 +182,7 @@ void BuildVidnookTabs(World& w, SceneObject* window, SceneObject* content, Compu
 
 // "About this PC": the system's name, the game's version and the wallpaper.
 SceneObject* BuildSettingsPanel(World& w, SceneObject* root, Settings& settings) {
-    SceneObject* panel = Placed(w, root, "PCSettingsPanel", {0.5f, 0.5f}, {0, TaskbarHeight / 2}, {1000, 680});
+    SceneObject* panel = Placed(w, root, "ComputerSettingsPanel", {0.5f, 0.5f}, {0, TaskbarHeight / 2}, {1000, 680});
     Picture(panel, "panel", WindowDark, true);
     SceneObject* title = Placed(w, panel, "Title", {0.5f, 1}, {0, -60}, {900, 80});
     Text(w, title, "Text", "About this PC", 52, TextAlign::Center, Ink, true);
@@ -192,7 +192,7 @@ SceneObject* BuildSettingsPanel(World& w, SceneObject* root, Settings& settings)
     Text(w, version, "Text", "Version " + DeviceInfo::Get()->AppVersion(), 36, TextAlign::Left, Muted);
     SceneObject* preview = Placed(w, panel, "WallpaperPreview", {0.5f, 1}, {260, -260}, {384, 216});
     Picture(preview, "pc_wallpaper")->raycastTarget = false;
-    SceneObject* back = Placed(w, panel, "PCSettingsBackButton", {0.5f, 0}, {0, 90}, {300, 96});
+    SceneObject* back = Placed(w, panel, "ComputerSettingsBackButton", {0.5f, 0}, {0, 90}, {300, 96});
     Picture(back, "button", {0.30f, 0.55f, 0.95f, 1}, true);
     Text(w, back, "Text", "Back", 40, TextAlign::Center, Ink, true);
     settings.backButton = back->AddComponent<Button>();
@@ -274,7 +274,7 @@ SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Setti
     taskbar.noAppsFoundText = Text(w, none, "Text", "No apps found", 32, TextAlign::Center, Muted);
     taskbar.appsContainer = results;
 
-    SceneObject* gear = AddMenuRow(w, menu, "PCSettingsButton", "Settings", "pc_gear", -(StartMenuSize.y - 200));
+    SceneObject* gear = AddMenuRow(w, menu, "ComputerSettingsButton", "Settings", "pc_gear", -(StartMenuSize.y - 200));
     settings.settingsButton = gear->GetComponent<Button>();
     SceneObject* power =
         AddMenuRow(w, menu, ComputerShutdownButtonName, "Shut down", "pc_power", -(StartMenuSize.y - 100));

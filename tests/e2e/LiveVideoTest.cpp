@@ -26,6 +26,7 @@
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
+#include "tests/e2e/ComputerPlay.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(LiveVideoGame, TenSecondVideoFromThePostPageToTheCooldown) {
     PostButton* post30 = PostButton::FindByConfigIndex(1);
     ASSERT_TRUE(post10 && post30);
 
-    ASSERT_TRUE(player.TapObject("PostButton")); // the app host's window button
+    ASSERT_TRUE(e2etest::OpenComputerApp(world, player, "Vidnook", "Home"));
     player.Step(2);
     EXPECT_EQ(TextOf(world, "PostButton0Caption"), "Post");
     Shot(player, "post_page.png");
@@ -176,7 +177,7 @@ TEST_F(LiveVideoGame, BackAndReopenWhilePlaying) {
     StartGame();
     auto* panel = world.FindFirst<PostPanelController>();
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(player.TapObject("PostButton"));
+    ASSERT_TRUE(e2etest::OpenComputerApp(world, player, "Vidnook", "Home"));
     player.Step();
     ASSERT_TRUE(player.TapObject("PostButton2"));
     player.StepSeconds(3.0);

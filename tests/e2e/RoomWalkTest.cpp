@@ -103,6 +103,7 @@ TEST_F(RoomRun, WakesInBedAndEachTappedPieceIsReachedAndReacts) {
         player.StepSeconds(c.delay + 0.1);
         EXPECT_TRUE(PanelShown(c.name));
         // Each panel has its own way out, which also gets the character out of the piece.
+        if (std::string(c.name) == scenes::DeskName) player.TapObject("StartButton");
         player.TapObject(std::string(c.name) == scenes::DeskName     ? "ShutDownButton"
                          : std::string(c.name) == scenes::FridgeName ? "FridgeCloseButton"
                                                                      : "CupboardCloseButton");

@@ -16,6 +16,7 @@
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
+#include "tests/e2e/ComputerPlay.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
@@ -73,7 +74,7 @@ protected:
 
 TEST_F(VidnookPages, MonetizationShowsEachStreamBelowAndAboveItsUnlock) {
     ASSERT_TRUE(player.CanDraw());
-    ASSERT_TRUE(player.TapObject("VidnookButton"));
+    ASSERT_TRUE(e2etest::OpenComputerApp(world, player, "Vidnook", "Analytics"));
     player.Step(2);
     EXPECT_TRUE(PageShown("Analytics"));
     EXPECT_FALSE(PageShown("Monetize"));

@@ -14,6 +14,7 @@
 #include "game/PC/WallooApp/PayApp.h"
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
+#include "tests/e2e/ComputerPlay.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST(WalletAcrossRuns, MoneyAddedInOneRunIsThereInTheNextWithTheSignBeforeTheAmo
     {
         WalletRun first;
         EXPECT_EQ(first.TextOf("MoneyText"), "0 Ð");
-        ASSERT_TRUE(first.player.TapObject("WallooButton"));
+        ASSERT_TRUE(e2etest::OpenComputerApp(first.world, first.player, "Walloo"));
         EXPECT_TRUE(first.Shown("CreateView"));
         EXPECT_FALSE(first.Shown("MainView"));
 
@@ -91,7 +92,7 @@ TEST(WalletAcrossRuns, MoneyAddedInOneRunIsThereInTheNextWithTheSignBeforeTheAmo
         ASSERT_TRUE(PayApp::Instance);
         EXPECT_FLOAT_EQ(PayApp::Instance->GrandTotal(), 1500.4f);
         EXPECT_EQ(PayApp::Instance->WalletId(), "abc9é@wloo");
-        ASSERT_TRUE(second.player.TapObject("WallooButton"));
+        ASSERT_TRUE(e2etest::OpenComputerApp(second.world, second.player, "Walloo"));
         EXPECT_TRUE(second.Shown("MainView")) << "a loaded id skips the create view";
         EXPECT_EQ(second.TextOf("BalanceText"), "Ð 1500");
         second.Shot("flatcast_wallet_second_run.png");
