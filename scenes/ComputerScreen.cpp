@@ -124,8 +124,9 @@ Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::strin
     bar->GetComponent<RectTransform>()->Stretch(0, WindowSize.y - TitleBarHeight, 0, 0);
     Picture(bar, "white", TitleDark)->raycastTarget = false;
     SceneObject* titleArea = Rect(w, bar, "Title");
-    titleArea->GetComponent<RectTransform>()->Stretch(28, 0, 100, 0);
-    Text(w, titleArea, "Text", title, 36, TextAlign::Left, Ink, true);
+    // Centred: the room's money label covers the bar's left end.
+    titleArea->GetComponent<RectTransform>()->Stretch(100, 0, 100, 0);
+    Text(w, titleArea, "Text", title, 36, TextAlign::Center, Ink, true);
 
     SceneObject* close = Placed(w, bar, title + "CloseButton", {1, 0.5f}, {0, 0},
                                 {TitleBarHeight, TitleBarHeight});
