@@ -45,7 +45,8 @@ constexpr std::array<const char*, VideoConfigs::Count> LengthNames{"10 sec", "30
 constexpr float Margin = 16.0f;
 constexpr Vec2 VideoSize{960, 540};
 constexpr float VideoTop = 96.0f;
-constexpr Vec2 ChatSize{520, 800};
+// Narrow enough to sit beside the video in the app window's page area (about 1460 units wide).
+constexpr Vec2 ChatSize{420, 800};
 constexpr Vec2 BounceSize{80, 80};
 constexpr float ChatFontSize = 28.0f;
 constexpr float ChatLineHeight = 36.0f;
