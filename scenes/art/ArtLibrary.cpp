@@ -26,28 +26,29 @@ constexpr Color GoldDark{0.78f, 0.55f, 0.10f, 1};
 constexpr Color Red{0.90f, 0.22f, 0.24f, 1};
 constexpr Color Green{0.25f, 0.75f, 0.38f, 1};
 
-SpritePtr Make(std::shared_ptr<Texture> t, float border = 0, Vec2 pivot = {0.5f, 0.5f}) {
-    SpritePtr s = Sprite::Create(std::move(t), {}, pivot);
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
-}
 
 using Drawer = ArtDrawer;
 
 } // namespace
+
+SpritePtr ArtSprite(std::shared_ptr<Texture> t, float border, Vec2 pivot) {
+    SpritePtr s = Sprite::Create(std::move(t), {}, pivot);
+    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
+    return s;
+}
 
 const ArtTable& CoreArt() {
     static const ArtTable drawers = {
         {"white",
          [] {
              auto t = std::make_shared<Texture>(4, 4, White);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"panel",
          [] {
              auto t = std::make_shared<Texture>(64, 64);
              Painter(*t).FillRoundedRect(0, 0, 64, 64, 18, White);
-             return Make(t, 24);
+             return ArtSprite(t, 24);
          }},
         {"button",
          [] {
@@ -55,19 +56,19 @@ const ArtTable& CoreArt() {
              Painter p(*t);
              p.FillRoundedRect(0, 4, 96, 92, 26, {0, 0, 0, 0.35f});
              p.FillRoundedRect(0, 0, 96, 90, 26, White);
-             return Make(t, 36);
+             return ArtSprite(t, 36);
          }},
         {"title_background",
          [] {
              auto t = std::make_shared<Texture>(8, 256);
              Painter(*t).VerticalGradient(0, 0, 8, 256, {0.16f, 0.20f, 0.42f, 1}, {0.48f, 0.26f, 0.52f, 1});
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"circle",
          [] {
              auto t = std::make_shared<Texture>(128, 128);
              Painter(*t).FillCircle(64, 64, 62, White);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"notification_dot",
          [] {
@@ -75,7 +76,7 @@ const ArtTable& CoreArt() {
              Painter p(*t);
              p.FillCircle(24, 24, 22, White);
              p.FillCircle(24, 24, 18, Red);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"gear",
          [] {
@@ -92,7 +93,7 @@ const ArtTable& CoreArt() {
                  for (int x = 0; x < 128; ++x)
                      if ((Vec2{x + 0.5f, y + 0.5f} - Vec2{64, 64}).Magnitude() < 17) t->SetPixel(x, y, {});
              t->MarkChanged();
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"envelope",
          [] {
@@ -101,7 +102,7 @@ const ArtTable& CoreArt() {
              p.FillRoundedRect(4, 8, 120, 80, 10, White);
              p.Line({12, 18}, {64, 56}, 7, Ink);
              p.Line({116, 18}, {64, 56}, 7, Ink);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"coin_dc",
          [] {
@@ -111,7 +112,7 @@ const ArtTable& CoreArt() {
              p.FillCircle(64, 64, 54, Gold);
              p.StrokeCircle(64, 64, 46, 3, GoldDark);
              p.Text("\u00D0", 64, 64, 64, true, GoldDark);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"close_x",
          [] {
@@ -119,19 +120,19 @@ const ArtTable& CoreArt() {
              Painter p(*t);
              p.Line({22, 22}, {74, 74}, 14, White);
              p.Line({74, 22}, {22, 74}, 14, White);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"arrow_left",
          [] {
              auto t = std::make_shared<Texture>(96, 96);
              Painter(*t).FillTriangle({20, 48}, {72, 14}, {72, 82}, White);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"arrow_right",
          [] {
              auto t = std::make_shared<Texture>(96, 96);
              Painter(*t).FillTriangle({76, 48}, {24, 14}, {24, 82}, White);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"check",
          [] {
@@ -139,7 +140,7 @@ const ArtTable& CoreArt() {
              Painter p(*t);
              p.Line({18, 50}, {40, 72}, 14, Green);
              p.Line({40, 72}, {80, 24}, 14, Green);
-             return Make(t);
+             return ArtSprite(t);
          }},
         {"bulb_on",
          [] {
@@ -149,7 +150,7 @@ const ArtTable& CoreArt() {
              p.FillRect(24, 50, 16, 14, {0.55f, 0.55f, 0.6f, 1});
              p.FillCircle(32, 84, 30, {1.0f, 0.93f, 0.55f, 0.35f});
              p.FillCircle(32, 84, 22, {1.0f, 0.95f, 0.65f, 1});
-             return Make(t, 0, {0.5f, 1.0f});
+             return ArtSprite(t, 0, {0.5f, 1.0f});
          }},
         {"bulb_off",
          [] {
@@ -158,7 +159,7 @@ const ArtTable& CoreArt() {
              p.Line({32, 0}, {32, 52}, 3, Ink);
              p.FillRect(24, 50, 16, 14, {0.55f, 0.55f, 0.6f, 1});
              p.FillCircle(32, 84, 22, {0.78f, 0.78f, 0.74f, 1});
-             return Make(t, 0, {0.5f, 1.0f});
+             return ArtSprite(t, 0, {0.5f, 1.0f});
          }},
         {"room_background",
          [] {
@@ -200,7 +201,7 @@ SpritePtr Missing(const std::string& name) {
     t->smooth = false;
     t->MarkChanged();
     engine::CoreLog::Error("No picture named '" + name + "'");
-    return Make(t);
+    return ArtSprite(t);
 }
 
 } // namespace

@@ -3,15 +3,22 @@
 // library looks a name up in every table listed in AllArtTables.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace scenes {
 
 using ArtDrawer = std::function<engine::SpritePtr()>;
 using ArtTable = std::map<std::string, ArtDrawer>;
+
+// A sprite of the whole texture; a border keeps that many pixels of each edge unstretched (9-slice), so
+// rounded panels keep their corners at any size.
+engine::SpritePtr ArtSprite(std::shared_ptr<engine::Texture> texture, float border = 0,
+                            engine::Vec2 pivot = {0.5f, 0.5f});
 
 const ArtTable& CoreArt();
 const ArtTable& VidnookArt();

@@ -176,9 +176,7 @@ const ArtTable& ComputerArt() {
              auto t = Canvas(64, 64);
              Painter p(*t);
              p.FillRoundedRect(0, 0, 64, 64, 12, {0.22f, 0.21f, 0.30f, 1});
-             SpritePtr s = Sprite::Create(t);
-             s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = 16;
-             return s;
+             return ArtSprite(t, 16);
          }},
         {"pc_tab_active",
          [] {
@@ -186,9 +184,7 @@ const ArtTable& ComputerArt() {
              Painter p(*t);
              p.FillRoundedRect(0, 0, 64, 64, 12, {0.30f, 0.55f, 0.95f, 1});
              p.FillRect(0, 12, 8, 40, White);
-             SpritePtr s = Sprite::Create(t);
-             s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = 16;
-             return s;
+             return ArtSprite(t, 16);
          }},
     };
     return drawers;

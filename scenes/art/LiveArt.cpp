@@ -20,10 +20,6 @@ constexpr Color Night{0.05f, 0.06f, 0.12f, 1};
 constexpr Color Dusk{0.22f, 0.14f, 0.34f, 1};
 constexpr Color Coral{0.96f, 0.36f, 0.40f, 1};
 
-SpritePtr Plain(std::shared_ptr<Texture> t) {
-    return Sprite::Create(std::move(t), {}, {0.5f, 0.5f});
-}
-
 } // namespace
 
 const ArtTable& LiveArt() {
@@ -36,7 +32,7 @@ const ArtTable& LiveArt() {
              p.VerticalGradient(0, 0, 480, 270, Dusk, Night);
              p.FillCircle(240, 135, 70, {1, 1, 1, 0.06f});
              p.FillTriangle({220, 100}, {220, 170}, {278, 135}, {1, 1, 1, 0.12f});
-             return Plain(t);
+             return ArtSprite(t);
          }},
         {"vid_bounce_logo",
          [] {
@@ -44,7 +40,7 @@ const ArtTable& LiveArt() {
              Painter p(*t);
              p.FillRoundedRect(4, 4, 88, 88, 20, Coral);
              p.FillTriangle({36, 28}, {36, 68}, {70, 48}, White);
-             return Plain(t);
+             return ArtSprite(t);
          }},
         {"vid_eye",
          [] {
@@ -53,7 +49,7 @@ const ArtTable& LiveArt() {
              p.FillRoundedRect(2, 14, 92, 36, 18, White);
              p.FillCircle(48, 32, 15, Night);
              p.FillCircle(48, 32, 6, White);
-             return Plain(t);
+             return ArtSprite(t);
          }},
     };
     return drawers;

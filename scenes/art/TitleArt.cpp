@@ -20,12 +20,6 @@ constexpr Color Wall{0.99f, 0.93f, 0.80f, 1};
 constexpr Color Window{1.0f, 0.84f, 0.36f, 1};
 constexpr Color Ink{0.22f, 0.16f, 0.30f, 1};
 
-SpritePtr Framed(std::shared_ptr<Texture> t, float border) {
-    SpritePtr s = Sprite::Create(std::move(t));
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
-}
-
 } // namespace
 
 const ArtTable& TitleArt() {
@@ -57,13 +51,13 @@ const ArtTable& TitleArt() {
          [] {
              auto t = std::make_shared<Texture>(64, 32);
              Painter(*t).FillRoundedRect(0, 0, 64, 32, 16, {0, 0, 0, 0.45f});
-             return Framed(t, 15);
+             return ArtSprite(t, 15);
          }},
         {"ui_bar_fill",
          [] {
              auto t = std::make_shared<Texture>(64, 32);
              Painter(*t).FillRoundedRect(0, 0, 64, 32, 16, White);
-             return Framed(t, 15);
+             return ArtSprite(t, 15);
          }},
         {"slider_knob",
          [] {

@@ -16,17 +16,11 @@ constexpr Color White{1, 1, 1, 1};
 constexpr Color CardFill{0.20f, 0.19f, 0.27f, 1};
 constexpr Color CardEdge{0.33f, 0.31f, 0.44f, 1};
 
-// Cards, panels and bars keep their rounded corners at any size: the border is left unstretched.
-engine::SpritePtr Framed(std::shared_ptr<Texture> t, float border) {
-    engine::SpritePtr s = engine::Sprite::Create(std::move(t), {}, {0.5f, 0.5f});
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
-}
 // One rounded shape of one colour, framed.
 engine::SpritePtr RoundedFrame(int width, int height, float radius, Color c, float border) {
     auto t = std::make_shared<Texture>(width, height);
     Painter(*t).FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius, c);
-    return Framed(t, border);
+    return ArtSprite(t, border);
 }
 engine::SpritePtr Icon(std::shared_ptr<Texture> t) { return engine::Sprite::Create(std::move(t), {}, {0.5f, 0.5f}); }
 
@@ -61,7 +55,7 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.FillRoundedRect(0, 0, 64, 64, 20, CardEdge);
              p.FillRoundedRect(2, 2, 60, 60, 18, CardFill);
-             return Framed(t, 24);
+             return ArtSprite(t, 24);
          }},
         {"vid_info_panel",
          [] {
@@ -69,7 +63,7 @@ const ArtTable& VidnookArt() {
              Painter p(*t);
              p.FillRoundedRect(0, 0, 64, 64, 18, {0.55f, 0.55f, 0.72f, 1});
              p.FillRoundedRect(3, 3, 58, 58, 16, {0.09f, 0.09f, 0.14f, 1});
-             return Framed(t, 24);
+             return ArtSprite(t, 24);
          }},
         {"vid_pill", [] { return RoundedFrame(64, 64, 28, White, 30); }},
         {"vid_bar_track", [] { return RoundedFrame(64, 32, 16, {0.09f, 0.08f, 0.13f, 1}, 16); }},

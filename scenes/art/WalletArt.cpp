@@ -18,12 +18,6 @@ constexpr Color Teal{0.10f, 0.62f, 0.58f, 1};
 constexpr Color TealDeep{0.05f, 0.33f, 0.40f, 1};
 constexpr Color Gold{0.98f, 0.78f, 0.22f, 1};
 
-SpritePtr Sliced(std::shared_ptr<Texture> t, float border) {
-    SpritePtr s = Sprite::Create(std::move(t));
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
-}
-
 } // namespace
 
 const ArtTable& WalletArt() {
@@ -38,7 +32,7 @@ const ArtTable& WalletArt() {
              p.FillRoundedRect(0, 0, 256, 118, 28, Teal);
              p.FillRect(0, 90, 256, 28, Teal);
              p.FillRoundedRect(22, 20, 36, 28, 6, Gold);
-             return Sliced(t, 64);
+             return ArtSprite(t, 64);
          }},
         // The app's mark: a wallet with a clasp.
         {"walloo_logo",
