@@ -35,6 +35,18 @@ void Tile(Painter& p, Color c) {
 }
 
 // Wi-fi arcs, lit when online; offline keeps them faint and crosses them out.
+// A gear of eight teeth around a hub with a hole: the settings mark, on the start menu and the desktop.
+void Gear(Painter& p, float c, float toothFrom, float toothTo, float toothWidth, float hub, float hole,
+          Color holeColor) {
+    for (int i = 0; i < 8; ++i) {
+        const float a = 0.785f * static_cast<float>(i);
+        p.Line({c + toothFrom * std::cos(a), c + toothFrom * std::sin(a)},
+               {c + toothTo * std::cos(a), c + toothTo * std::sin(a)}, toothWidth, White);
+    }
+    p.FillCircle(c, c, hub, White);
+    p.FillCircle(c, c, hole, holeColor);
+}
+
 SpritePtr Wifi(bool online) {
     auto t = Canvas(96, 96);
     Painter p(*t);
@@ -104,13 +116,7 @@ const ArtTable& ComputerArt() {
          [] {
              auto t = Canvas(96, 96);
              Painter p(*t);
-             for (int i = 0; i < 8; ++i) {
-                 const float a = 0.785f * static_cast<float>(i);
-                 p.Line({48 + 22 * std::cos(a), 48 + 22 * std::sin(a)}, {48 + 40 * std::cos(a), 48 + 40 * std::sin(a)},
-                        14, White);
-             }
-             p.FillCircle(48, 48, 28, White);
-             p.FillCircle(48, 48, 12, Grey);
+             Gear(p, 48, 22, 40, 14, 28, 12, Grey);
              return Sprite::Create(t);
          }},
         {"pc_search",
@@ -161,13 +167,7 @@ const ArtTable& ComputerArt() {
              auto t = Canvas(128, 128);
              Painter p(*t);
              Tile(p, Grey);
-             for (int i = 0; i < 8; ++i) {
-                 const float a = 0.785f * static_cast<float>(i);
-                 p.Line({64 + 18 * std::cos(a), 64 + 18 * std::sin(a)}, {64 + 34 * std::cos(a), 64 + 34 * std::sin(a)},
-                        12, White);
-             }
-             p.FillCircle(64, 64, 24, White);
-             p.FillCircle(64, 64, 10, Grey);
+             Gear(p, 64, 18, 34, 12, 24, 10, Grey);
              return Sprite::Create(t);
          }},
         // Page tabs: an idle face and the selected face with an accent bar along its left edge.
