@@ -39,8 +39,8 @@ constexpr Vec2 TabSize{164, 72};
 constexpr Color Ink{0.95f, 0.96f, 0.99f, 1};
 constexpr Color Muted{0.65f, 0.67f, 0.76f, 1};
 constexpr Color BarDark{0.07f, 0.07f, 0.10f, 0.94f};
-constexpr Color MenuDark{0.12f, 0.12f, 0.17f, 0.98f};
-constexpr Color WindowDark{0.13f, 0.12f, 0.18f, 0.98f};
+constexpr Color MenuDark{0.12f, 0.12f, 0.17f, 1};
+constexpr Color WindowDark{0.13f, 0.12f, 0.18f, 1};
 constexpr Color TitleDark{0.09f, 0.09f, 0.13f, 1};
 constexpr Color EntryIdle{0.20f, 0.20f, 0.27f, 1};
 constexpr Color CloseRed{0.85f, 0.27f, 0.27f, 1};
@@ -271,8 +271,10 @@ SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Setti
         SceneObject* row = AddMenuRow(w, results, Apps[i].name, Apps[i].name, Apps[i].icon, 0);
         row->GetComponent<Button>()->onClick.AddBinding(OpenBinding(apps, windows[i]));
     }
-    SceneObject* none = Placed(w, results, "NoAppsFound", {0.5f, 1}, {0, 0}, {380, 80});
-    taskbar.noAppsFoundText = Text(w, none, "Text", "No apps found", 32, TextAlign::Center, Muted);
+    // The label is itself a child of the list, so the search can tell it from the app entries.
+    Label* none = Text(w, results, "NoAppsFound", "No apps found", 32, TextAlign::Center, Muted);
+    none->Owner().GetComponent<RectTransform>()->Place({0.5f, 1}, {0, 0}, {380, 80});
+    taskbar.noAppsFoundText = none;
     taskbar.appsContainer = results;
 
     SceneObject* gear = AddMenuRow(w, menu, "ComputerSettingsButton", "Settings", "pc_gear", -(StartMenuSize.y - 200));

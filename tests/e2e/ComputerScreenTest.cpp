@@ -11,6 +11,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FakeClock.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "game/Data/GameManager.h"
 #include "game/House/IFurnitureInteraction.h"
@@ -106,6 +107,34 @@ TEST_F(ComputerScreenGame, DeskOpensTheScreenSearchFindsAnAppWindowsOpenAloneShu
     for (const char* name : {scenes::ComputerScreenName, "VidnookWindow", "WallooWindow", "Home", "Monetize"})
         EXPECT_TRUE(Active(name)) << name;
     EXPECT_TRUE(PayApp::Instance);
+}
+
+// Every prefix a player may type: the one app it names, or the empty label and no entry at all.
+TEST_F(ComputerScreenGame, SearchShowsTheMatchingAppOrTheEmptyLabel) {
+    ASSERT_TRUE(e2etest::SitAtComputer(world, player));
+    ASSERT_TRUE(player.TapObject(scenes::ComputerStartButtonName));
+    ASSERT_TRUE(player.TapObject(scenes::ComputerSearchFieldName));
+    struct Case {
+        const char* typed;
+        const char* shown; // nullptr: no app matches
+    };
+    const Case cases[] = {{"v", "Vidnook"}, {"vid", "Vidnook"}, {"NOOK", "Vidnook"}, {"w", "Walloo"},
+                          {"loo", "Walloo"},  {"s", "Shop"},      {"hop", "Shop"},     {"o", "Vidnook"},
+                          {"n", "Vidnook"},   {"f", nullptr},     {"ps", nullptr},     {"zzz", nullptr},
+                          {"no apps", nullptr}};
+    auto* field = world.FindByName(scenes::ComputerSearchFieldName)->GetComponent<engine::InputField>();
+    ASSERT_TRUE(field);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->SetText("");
+        player.Type(c.typed);
+        for (const char* app : {"Vidnook", "Walloo", "Shop"})
+            EXPECT_EQ(Active(app), c.shown && std::string(app) == c.shown) << app;
+        EXPECT_EQ(Active("NoAppsFound"), c.shown == nullptr);
+    }
+    field->SetText("");
+    EXPECT_FALSE(Active("NoAppsFound"));
+    EXPECT_FALSE(Active("AppResults"));
 }
 
 } // namespace
