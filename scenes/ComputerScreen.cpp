@@ -28,13 +28,19 @@ namespace {
 
 constexpr int ComputerSortOrder = 10;
 constexpr float TaskbarHeight = 80.0f;
-constexpr Vec2 WindowSize{1640, 900};
+// The windows fill the screen between the taskbar and the room's money label, which stays on top.
+constexpr float WindowTop = 108.0f; // from the top of the screen
+constexpr float WindowGap = 8.0f;   // above the taskbar
+constexpr Vec2 WindowSize{1640, 1080.0f - WindowTop - TaskbarHeight - WindowGap};
 constexpr float TitleBarHeight = 64.0f;
 constexpr float IconSize = 160.0f;
 constexpr float IconCaptionHeight = 48.0f;
 constexpr Vec2 StartMenuSize{420, 600};
-constexpr float TabBarWidth = 180.0f;
-constexpr Vec2 TabSize{164, 72};
+constexpr float TabBarWidth = 200.0f;
+constexpr Vec2 TabSize{184, 72};
+// The selected tab's bar runs down its left edge: captions start clear of it.
+constexpr float TabCaptionInsetLeft = 18.0f;
+constexpr float TabCaptionInsetRight = 8.0f;
 
 constexpr Color Ink{0.95f, 0.96f, 0.99f, 1};
 constexpr Color Muted{0.65f, 0.67f, 0.76f, 1};
@@ -116,7 +122,8 @@ struct Window {
 
 // An app window centred above the taskbar, with a title bar and its close button.
 Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::string& title) {
-    SceneObject* window = Placed(w, root, title + "Window", {0.5f, 0.5f}, {0, TaskbarHeight / 2}, WindowSize);
+    SceneObject* window =
+        Placed(w, root, title + "Window", {0.5f, 1}, {0, -WindowTop}, WindowSize);
     Picture(window, "white", WindowDark);
     CanvasGroup* group = HiddenGroup(window);
 
@@ -124,7 +131,6 @@ Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::strin
     bar->GetComponent<RectTransform>()->Stretch(0, WindowSize.y - TitleBarHeight, 0, 0);
     Picture(bar, "white", TitleDark)->raycastTarget = false;
     SceneObject* titleArea = Rect(w, bar, "Title");
-    // Centred: the room's money label covers the bar's left end.
     titleArea->GetComponent<RectTransform>()->Stretch(100, 0, 100, 0);
     Text(w, titleArea, "Text", title, 36, TextAlign::Center, Ink, true);
 
@@ -165,7 +171,8 @@ void BuildVidnookTabs(World& w, SceneObject* window, SceneObject* content, Compu
         SceneObject* tab = Placed(w, bar, name + "Tab", {0.5f, 1},
                                   {0, -(24 + static_cast<float>(i) * (TabSize.y + 16))}, TabSize);
         Image* face = Picture(tab, "pc_tab", {1, 1, 1, 1}, true);
-        Text(w, tab, "Caption", name, 32, TextAlign::Center, Ink, true);
+        Label* caption = Text(w, tab, "Caption", name, 28, TextAlign::Center, Ink, true);
+        caption->Owner().GetComponent<RectTransform>()->Stretch(TabCaptionInsetLeft, 0, TabCaptionInsetRight, 0);
         auto* button = tab->AddComponent<Button>();
         button->targetGraphic = face;
         tabs->navItems.push_back({name, button, {}, {}});

@@ -12,9 +12,10 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Vec2 PanelSize{380, 96};
-constexpr float Margin = 24;
-constexpr float CoinSize = 72;
+// Small enough to sit above the computer's app windows, which start just below it.
+constexpr engine::Vec2 PanelSize{330, 80};
+constexpr float Margin = 16;
+constexpr float CoinSize = 60;
 
 } // namespace
 
@@ -38,16 +39,16 @@ MoneyUI* BuildMoneyLabel(engine::World& w) {
     back->raycastTarget = false;
 
     SceneObject* coin = w.CreateObject("MoneyCoin", panel);
-    coin->GetOrAddComponent<RectTransform>()->Place({0, 0.5f}, {14, 0}, {CoinSize, CoinSize});
+    coin->GetOrAddComponent<RectTransform>()->Place({0, 0.5f}, {12, 0}, {CoinSize, CoinSize});
     auto* coinImage = coin->AddComponent<Image>();
     coinImage->sprite = ArtLibrary::Get("coin_dc");
     coinImage->raycastTarget = false;
 
     SceneObject* text = w.CreateObject("MoneyText", panel);
-    text->GetOrAddComponent<RectTransform>()->Stretch(CoinSize + 32, 0, 20, 0);
+    text->GetOrAddComponent<RectTransform>()->Stretch(CoinSize + 28, 0, 16, 0);
     auto* label = text->AddComponent<Label>();
     label->text = "0 Ð";
-    label->fontSize = 48;
+    label->fontSize = 42;
     label->bold = true;
     label->alignment = TextAlign::Left;
     label->wrap = false;

@@ -11,6 +11,9 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FakeClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "game/Data/GameManager.h"
@@ -135,6 +138,28 @@ TEST_F(ComputerScreenGame, SearchShowsTheMatchingAppOrTheEmptyLabel) {
     field->SetText("");
     EXPECT_FALSE(Active("NoAppsFound"));
     EXPECT_FALSE(Active("AppResults"));
+}
+
+// The room's interface stays above the computer screen, so it must keep clear of every app window.
+TEST_F(ComputerScreenGame, NothingOfTheRoomInterfaceCoversAnOpenAppWindow) {
+    const engine::Canvas* computer =
+        world.FindByName(scenes::ComputerScreenName)->GetComponent<engine::RectTransform>()->GetCanvas();
+    ASSERT_TRUE(computer);
+    for (const char* app : {"Vidnook", "Walloo", "Shop"}) {
+        SCOPED_TRACE(app);
+        ASSERT_TRUE(e2etest::OpenComputerApp(world, player, app));
+        player.Step();
+        const engine::FRect window =
+            world.FindByName(std::string(app) + "Window")->GetComponent<engine::RectTransform>()->ScreenRect();
+        for (engine::Graphic* g : world.FindAll<engine::Graphic>()) {
+            const engine::RectTransform* rt = g->Transform();
+            const engine::Canvas* canvas = rt ? rt->GetCanvas() : nullptr;
+            if (!canvas || canvas->sortingOrder <= computer->sortingOrder) continue;
+            if (!g->IsActiveAndEnabled() || engine::CanvasGroup::StateAt(g->Owner()).alpha <= 0.0f) continue;
+            const engine::FRect r = rt->ScreenRect().Intersect(window);
+            EXPECT_FALSE(r.w > 0.5f && r.h > 0.5f) << g->Owner().Name() << " lies over the window";
+        }
+    }
 }
 
 } // namespace
