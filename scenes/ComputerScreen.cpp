@@ -17,6 +17,7 @@
 #include "game/PC/PCSettings.h"
 #include "game/PC/PanelManager.h"
 #include "game/PC/Taskbar.h"
+#include "scenes/CloseButtonLook.h"
 #include "scenes/Room.h"
 #include "scenes/art/ArtLibrary.h"
 
@@ -44,12 +45,13 @@ constexpr float TabCaptionInsetRight = 8.0f;
 
 constexpr Color Ink{0.95f, 0.96f, 0.99f, 1};
 constexpr Color Muted{0.65f, 0.67f, 0.76f, 1};
+// A hint in a white field still has to be read.
+constexpr Color Placeholder{0.34f, 0.36f, 0.42f, 1};
 constexpr Color BarDark{0.07f, 0.07f, 0.10f, 0.94f};
 constexpr Color MenuDark{0.12f, 0.12f, 0.17f, 1};
 constexpr Color WindowDark{0.13f, 0.12f, 0.18f, 1};
 constexpr Color TitleDark{0.09f, 0.09f, 0.13f, 1};
 constexpr Color EntryIdle{0.20f, 0.20f, 0.27f, 1};
-constexpr Color CloseRed{0.85f, 0.27f, 0.27f, 1};
 
 struct App {
     const char* name;
@@ -134,10 +136,10 @@ Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::strin
     titleArea->GetComponent<RectTransform>()->Stretch(100, 0, 100, 0);
     Text(w, titleArea, "Text", title, 36, TextAlign::Center, Ink, true);
 
-    SceneObject* close = Placed(w, bar, title + "CloseButton", {1, 0.5f}, {0, 0},
-                                {TitleBarHeight, TitleBarHeight});
-    Picture(close, "white", CloseRed);
-    Text(w, close, "Text", "X", 36, TextAlign::Center, Ink, true);
+    SceneObject* close = Placed(w, bar, title + "CloseButton", {1, 0.5f}, {-8, 0},
+                                {TitleBarHeight - 10, TitleBarHeight - 10});
+    Picture(close, CloseButtonArt, CloseButtonColor);
+    Text(w, close, "Text", CloseButtonGlyph, 40, TextAlign::Center, Ink, true);
     Handle<AppManager> manager = &apps;
     Handle<CanvasGroup> self = group;
     close->AddComponent<Button>()->onClick.AddBinding([manager, self] {
@@ -201,7 +203,7 @@ SceneObject* BuildSettingsPanel(World& w, SceneObject* root, Settings& settings)
     SceneObject* preview = Placed(w, panel, "WallpaperPreview", {0.5f, 1}, {260, -260}, {384, 216});
     Picture(preview, "pc_wallpaper")->raycastTarget = false;
     SceneObject* back = Placed(w, panel, "ComputerSettingsBackButton", {0.5f, 0}, {0, 90}, {300, 96});
-    Picture(back, "button", {0.30f, 0.55f, 0.95f, 1}, true);
+    Picture(back, "button", {0.20f, 0.42f, 0.85f, 1}, true);
     Text(w, back, "Text", "Back", 40, TextAlign::Center, Ink, true);
     settings.backButton = back->AddComponent<Button>();
     settings.settingsPanel = panel;
@@ -267,7 +269,7 @@ SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Setti
     textArea->GetComponent<RectTransform>()->Stretch(70, 0, 20, 0);
     auto* field = fieldObject->AddComponent<InputField>();
     field->textComponent = Text(w, textArea, "Text", "", 34, TextAlign::Left, {0.12f, 0.12f, 0.16f, 1});
-    field->placeholder = Text(w, textArea, "Placeholder", "Search apps", 34, TextAlign::Left, Muted);
+    field->placeholder = Text(w, textArea, "Placeholder", "Search apps", 34, TextAlign::Left, Placeholder);
     field->characterLimit = 40;
     taskbar.searchInputField = field;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/StatsManager.h"
+#include "scenes/CloseButtonLook.h"
 #include "scenes/art/ArtLibrary.h"
 
 namespace scenes {
@@ -39,7 +40,7 @@ constexpr Color TextMain{0.96f, 0.96f, 0.99f, 1};
 constexpr Color TextDim{0.68f, 0.67f, 0.78f, 1};
 constexpr Color EarningsGreen{0.45f, 0.90f, 0.55f, 1};
 constexpr Color TabIdle{0.24f, 0.23f, 0.33f, 1};
-constexpr Color TabActive{0.30f, 0.55f, 0.95f, 1};
+constexpr Color TabActive{0.20f, 0.42f, 0.85f, 1};
 
 // Layout units of the window's content panel (1552 x 832 on the reference canvas).
 constexpr float TabHeight = 64.0f;
@@ -118,6 +119,9 @@ engine::Label* AddLabel(engine::World& w, engine::SceneObject* parent, const std
 }
 
 // A round button with a one-character caption, at the card's top-right corner.
+// A stream's colour dark enough for white text on it.
+Color Deeper(Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
+
 engine::Button* AddRoundButton(engine::World& w, engine::SceneObject* card, const std::string& name,
                                const std::string& caption, Color color) {
     engine::SceneObject* o = AddRect(w, card, name);
@@ -219,11 +223,11 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
         PlaceTopLeft(icon, 22, 16, 68, 68);
         AddImage(icon, StreamIcons[i]);
         PlaceTopLeft(&AddLabel(w, card, "Title", StreamNames[i], 40, TextMain, true)->Owner(), 108, 20, 400, 60);
-        engine::Label* level = AddLabel(w, card, "Level", "Lv 0", 34, accent, true, TextAlign::Right);
+        engine::Label* level = AddLabel(w, card, "Level", "Lv 0", 34, TextMain, true, TextAlign::Right);
         RectOf(level->Owner())->Place({1, 1}, {-96, -20}, {160, 60});
         m.levelTexts.push_back(level);
-        m.infoButtons.push_back(AddRoundButton(w, card, "InfoButton", "i", accent));
-        m.closeInfoButtons.push_back(AddRoundButton(w, card, "CloseInfoButton", "\u00D7", TabIdle));
+        m.infoButtons.push_back(AddRoundButton(w, card, "InfoButton", "i", Deeper(accent)));
+        m.closeInfoButtons.push_back(AddRoundButton(w, card, "CloseInfoButton", CloseButtonGlyph, CloseButtonColor));
 
         // Locked view: what it takes to unlock, and how far the channel is.
         engine::SceneObject* locked = AddRect(w, card, "Locked");

@@ -53,8 +53,8 @@ constexpr float ChatLineHeight = 36.0f;
 
 constexpr Color Ink{0.93f, 0.94f, 0.98f, 1};
 constexpr Color Muted{0.70f, 0.72f, 0.82f, 1};
-constexpr Color Accent{0.30f, 0.55f, 0.95f, 1};
-constexpr Color LiveRed{0.90f, 0.22f, 0.24f, 1};
+constexpr Color Accent{0.20f, 0.42f, 0.85f, 1};
+constexpr Color LiveRed{0.80f, 0.16f, 0.18f, 1};
 constexpr Color PanelDark{0.10f, 0.09f, 0.14f, 1};
 constexpr Color ChatBack{0.16f, 0.15f, 0.22f, 1};
 
@@ -107,7 +107,7 @@ PostButton* BuildPostButton(World& w, SceneObject* page, int index, PostPanelCon
     length->Transform()->Stretch(0, 80, 0, 16);
     Label* earnings =
         AddText(w, o, "Earnings", engine::Format("x{0:F1} earnings", {config.earningMultiplier}), 26,
-                TextAlign::Center, Muted);
+                TextAlign::Center, Ink);
     earnings->Transform()->Stretch(0, 52, 0, 76);
     Label* cooldown =
         AddText(w, o, "PostButton" + std::to_string(index) + "Caption", "Post", 34, TextAlign::Center);

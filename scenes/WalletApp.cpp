@@ -26,7 +26,9 @@ constexpr float HeaderHeight = 120;
 constexpr Vec2 ButtonSize{420, 100};
 constexpr Color Ink{0.16f, 0.17f, 0.22f, 1};
 constexpr Color Muted{0.72f, 0.74f, 0.80f, 1};
-constexpr Color Accent{0.10f, 0.62f, 0.58f, 1};
+// A hint in a white field still has to be read.
+constexpr Color Placeholder{0.34f, 0.36f, 0.42f, 1};
+constexpr Color Accent{0.05f, 0.48f, 0.45f, 1};
 
 SceneObject* Placed(engine::World& w, SceneObject* parent, const std::string& name, Vec2 anchor,
                     Vec2 position, Vec2 size) {
@@ -127,7 +129,7 @@ void BuildCreateView(engine::World& w, SceneObject* content, PayApp& app) {
     textArea->GetOrAddComponent<engine::RectTransform>()->Stretch(32, 0, 32, 0);
     auto* field = fieldObject->AddComponent<engine::InputField>();
     field->textComponent = StretchedText(w, textArea, "Text", "", 52, TextAlign::Left, Ink);
-    field->placeholder = StretchedText(w, textArea, "Placeholder", "yourname", 52, TextAlign::Left, Muted);
+    field->placeholder = StretchedText(w, textArea, "Placeholder", "yourname", 52, TextAlign::Left, Placeholder);
     TextIn(Placed(w, view, "SuffixHint", {0.5f, 0.55f}, {400, 0}, {220, 110}), "@wloo", 52, TextAlign::Left,
            Color::White(), true);
     app.walletIdInput = field;

@@ -18,7 +18,7 @@ using engine::Texture;
 
 constexpr Color White{1, 1, 1, 1};
 constexpr Color Dim{1, 1, 1, 0.35f};
-constexpr Color Blue{0.30f, 0.55f, 0.95f, 1};
+constexpr Color Blue{0.20f, 0.42f, 0.85f, 1};
 constexpr Color Red{0.90f, 0.25f, 0.25f, 1};
 constexpr Color Amber{0.98f, 0.70f, 0.20f, 1};
 constexpr Color Green{0.40f, 0.85f, 0.45f, 1};
@@ -182,7 +182,7 @@ const ArtTable& ComputerArt() {
          [] {
              auto t = Canvas(64, 64);
              Painter p(*t);
-             p.FillRoundedRect(0, 0, 64, 64, 12, {0.30f, 0.55f, 0.95f, 1});
+             p.FillRoundedRect(0, 0, 64, 64, 12, {0.16f, 0.36f, 0.76f, 1});
              p.FillRect(0, 12, 8, 40, White);
              return ArtSprite(t, 16);
          }},

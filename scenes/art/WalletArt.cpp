@@ -14,7 +14,7 @@ using engine::SpritePtr;
 using engine::Texture;
 
 constexpr Color White{1, 1, 1, 1};
-constexpr Color Teal{0.10f, 0.62f, 0.58f, 1};
+constexpr Color Teal{0.05f, 0.48f, 0.45f, 1};
 constexpr Color TealDeep{0.05f, 0.33f, 0.40f, 1};
 constexpr Color Gold{0.98f, 0.78f, 0.22f, 1};
 

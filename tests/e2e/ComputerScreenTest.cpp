@@ -3,7 +3,10 @@
 // character off the desk while the screen's objects stay active.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "game/Data/GameManager.h"
@@ -160,6 +164,75 @@ TEST_F(ComputerScreenGame, NothingOfTheRoomInterfaceCoversAnOpenAppWindow) {
             EXPECT_FALSE(r.w > 0.5f && r.h > 0.5f) << g->Owner().Name() << " lies over the window";
         }
     }
+}
+
+// WCAG's relative luminance and contrast ratio, from the scene's own colours.
+double Luminance(engine::Color c) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+engine::Color Over(engine::Color top, engine::Color under) {
+    const float a = top.a;
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+// What an image looks like on average: its colour times its picture's mean opaque pixel.
+std::optional<engine::Color> FaceOf(const engine::Image& image) {
+    engine::Color c = image.color;
+    if (image.sprite && image.sprite->texture) {
+        const engine::Texture& t = *image.sprite->texture;
+        const engine::IntRect r = image.sprite->region.w > 0 ? image.sprite->region
+                                                             : engine::IntRect{0, 0, t.Width(), t.Height()};
+        double sr = 0, sg = 0, sb = 0, sa = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const engine::Color p = t.Pixel(x, y).ToColor();
+                sr += p.r * p.a, sg += p.g * p.a, sb += p.b * p.a, sa += p.a;
+            }
+        if (sa <= 0) return std::nullopt;
+        const double n = static_cast<double>(r.w) * r.h;
+        c = {static_cast<float>(c.r * sr / sa), static_cast<float>(c.g * sg / sa),
+             static_cast<float>(c.b * sb / sa), static_cast<float>(c.a * sa / n)};
+    }
+    return c;
+}
+
+// The colour behind a label: the images of its ancestors, the nearest on top.
+std::optional<engine::Color> BackgroundOf(const engine::SceneObject& label) {
+    std::vector<engine::Color> faces;
+    const engine::FRect own = label.GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Vec2 centre{own.x + own.w / 2, own.y + own.h / 2};
+    for (const engine::SceneObject* o = &label; o; o = o->Parent()) {
+        const auto* image = o->GetComponent<engine::Image>();
+        if (!image || !image->Enabled()) continue;
+        // A parent's picture lies behind the label only where the label is drawn.
+        if (!o->GetComponent<engine::RectTransform>()->ScreenRect().Contains(centre)) continue;
+        if (auto face = FaceOf(*image)) {
+            faces.push_back(*face);
+            if (face->a >= 0.99f) break;
+        }
+    }
+    if (faces.empty() || faces.back().a < 0.99f) return std::nullopt; // over the room's own pictures
+    engine::Color c = faces.back();
+    for (auto it = std::next(faces.rbegin()); it != faces.rend(); ++it) c = Over(*it, c);
+    return c;
+}
+
+// Every label of the built screens, in every state they are built in, is readable on what lies behind it.
+TEST_F(ComputerScreenGame, EveryLabelStandsOutFromItsBackground) {
+    int checked = 0;
+    for (const engine::Label* label : world.FindAll<engine::Label>(true)) {
+        if (label->text.empty()) continue;
+        const auto back = BackgroundOf(label->Owner());
+        if (!back) continue;
+        const engine::Color ink = Over(label->color, *back);
+        const double a = Luminance(ink), b = Luminance(*back);
+        const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        ++checked;
+        EXPECT_GE(ratio, 4.5) << "\"" << label->text << "\" on " << label->Owner().Name();
+    }
+    EXPECT_GT(checked, 50);
 }
 
 } // namespace
