@@ -141,7 +141,7 @@ engine::Image* AddFillBar(engine::World& w, engine::SceneObject* parent, float l
     engine::SceneObject* fill = AddRect(w, track, "ProgressBar");
     RectOf(fill)->Stretch(4, 4, 4, 4);
     engine::Image* image = AddImage(fill, "vid_bar_fill", color);
-    image->sliced = false;
+    image->sliced = true;
     image->fillMethod = engine::FillMethod::Horizontal;
     image->fillAmount = 0.0f;
     return image;

@@ -148,9 +148,12 @@ SceneObject* BuildBackButton(World& w, SceneObject* parent) {
 engine::Slider* BuildProgressBar(World& w, SceneObject* parent, float y) {
     SceneObject* bar = w.CreateObject("VideoProgress", parent);
     PlaceTopLeft(bar, Margin, y, {VideoSize.x, 16});
-    AddImage(bar, "white", {0.28f, 0.27f, 0.36f, 1});
-    SceneObject* fill = w.CreateObject("Fill", bar);
-    AddImage(fill, "white", LiveRed)->raycastTarget = false;
+    // The same rounded track and fill as every other bar of the video app.
+    AddImage(bar, "vid_bar_track", {1, 1, 1, 1}, true);
+    SceneObject* fillArea = w.CreateObject("FillArea", bar);
+    fillArea->GetOrAddComponent<RectTransform>()->Stretch(3, 3, 3, 3);
+    SceneObject* fill = w.CreateObject("Fill", fillArea);
+    AddImage(fill, "vid_bar_fill", LiveRed, true)->raycastTarget = false;
     auto* fillRect = fill->GetComponent<RectTransform>();
     fillRect->Stretch();
     auto* slider = bar->AddComponent<engine::Slider>();

@@ -11,8 +11,9 @@ void Image::Draw(const UiDrawContext& ctx) {
     if (c.a <= 0.0f) return;
     const float amount = fillMethod == FillMethod::None ? 1.0f : std::clamp(fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
-    if (sliced && sprite && sprite->texture && amount >= 1.0f) {
-        DrawSliced(ctx, c);
+    const bool slicedArt = sliced && sprite && sprite->texture;
+    if (slicedArt && amount >= 1.0f) {
+        DrawSliced(ctx, ctx.rect, c);
         return;
     }
     if (fillMethod == FillMethod::Radial && amount < 1.0f) {
@@ -35,6 +36,11 @@ void Image::Draw(const UiDrawContext& ctx) {
     const UiRect& r = ctx.rect;
     const UiRect part{r.xMin + u0 * r.width, r.yMin + v0 * r.height, (u1 - u0) * r.width,
                       (v1 - v0) * r.height};
+    // A sliced picture keeps its ends at any fill, so a bar's rounded fill never pokes out of its track.
+    if (slicedArt) {
+        DrawSliced(ctx, part, c);
+        return;
+    }
     const FRect dest = ctx.map.Apply(part);
     if (!sprite || !sprite->texture) {
         ctx.backend.FillRect(dest, c, BlendMode::Alpha);
@@ -50,10 +56,10 @@ void Image::Draw(const UiDrawContext& ctx) {
     ctx.backend.DrawTexture(*sprite->texture, {sx0, sy0, sx1 - sx0, sy1 - sy0}, dest, c, BlendMode::Alpha);
 }
 
-void Image::DrawSliced(const UiDrawContext& ctx, Color c) {
+void Image::DrawSliced(const UiDrawContext& ctx, const UiRect& rect, Color c) {
     const Sprite& sp = *sprite;
     const IntRect& reg = sp.region;
-    const FRect d = ctx.ScreenRect();
+    const FRect d = ctx.map.Apply(rect);
     const float sx = std::abs(ctx.map.scale.x), sy = std::abs(ctx.map.scale.y);
     // Borders in layout units are the sprite's pixels; shrink them evenly when the element is smaller.
     float l = sp.borderLeft * sx, r = sp.borderRight * sx, b = sp.borderBottom * sy, t = sp.borderTop * sy;

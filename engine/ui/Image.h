@@ -14,14 +14,15 @@ public:
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;  // 0..1
     bool fillFromEnd = false; // right / top origin; radial: counter-clockwise
-    // Keep the sprite's borders at their size and stretch only the middle (panels, frames).
+    // Keep the sprite's borders at their size and stretch only the middle (panels, frames). A horizontal
+    // or vertical fill draws the filled part the same way, its borders shrunk to fit a small part.
     bool sliced = false;
 
     void Draw(const UiDrawContext& ctx) override;
 
 private:
     void DrawRadial(const UiDrawContext& ctx, Color c, float amount);
-    void DrawSliced(const UiDrawContext& ctx, Color c);
+    void DrawSliced(const UiDrawContext& ctx, const UiRect& rect, Color c);
 };
 
 } // namespace engine

@@ -69,12 +69,12 @@ const ArtTable& VidnookArt() {
         {"vid_bar_track", [] { return RoundedFrame(64, 32, 16, {0.09f, 0.08f, 0.13f, 1}, 16); }},
         {"vid_bar_fill",
          [] {
-             // Filled from the left by cutting the picture, so it is drawn at about the bar's own shape.
-             auto t = std::make_shared<Texture>(512, 24);
+             // Sliced: the filled part is a pill of its own length, rounded at both ends at any fill.
+             auto t = std::make_shared<Texture>(48, 26);
              Painter p(*t);
-             p.FillRoundedRect(0, 0, 512, 24, 12, {0.82f, 0.82f, 0.82f, 1});
-             p.FillRoundedRect(0, 0, 512, 11, 6, White);
-             return Icon(t);
+             p.FillRoundedRect(0, 0, 48, 26, 13, {0.82f, 0.82f, 0.82f, 1});
+             p.FillRoundedRect(2, 1, 44, 11, 5.5f, White);
+             return ArtSprite(t, 12);
          }},
         {"vid_round_button",
          [] {

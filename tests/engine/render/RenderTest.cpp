@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Screen.h"
@@ -139,6 +141,41 @@ TEST(Drawing, FillAmountCoversItsShare) {
     EXPECT_EQ(s.At(200, 150).r, 255);
     EXPECT_EQ(s.At(120, 150).r, 0);
     EXPECT_EQ(s.At(200, 30).r, 0);
+}
+
+// A rounded bar's fill stays a rounded bar of its own length, however little of it is filled.
+TEST(Drawing, ASlicedFillKeepsItsRoundedEndsAtAnyAmount) {
+    Scene s;
+    ASSERT_TRUE(s.player.CanDraw());
+    // A 48 x 26 pill; its ends stay 12 pixels wide when it stretches.
+    auto pill = std::make_shared<Texture>(48, 26);
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float dx = px - std::clamp(px, 13.0f, 35.0f), dy = py - 13.0f;
+            if (dx * dx + dy * dy <= 169.0f) pill->SetPixel(x, y, Rgba8::From(Color::White()));
+        }
+    SpritePtr sprite = Sprite::Create(pill);
+    sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = 12;
+    SceneObject* canvasObj = s.world.CreateObject("Canvas");
+    canvasObj->AddComponent<Canvas>()->referenceResolution = {320, 180}; // one unit a pixel
+    SceneObject* barObj = s.world.CreateObject("Bar", canvasObj);
+    barObj->AddComponent<RectTransform>()->Stretch(0, 0, 0, 140); // 320 x 40 at the bottom
+    auto* bar = barObj->AddComponent<Image>();
+    bar->sprite = sprite;
+    bar->sliced = true;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillAmount = 0.1f; // 32 pixels
+    s.player.Step();
+    const int mid = 20; // pixels count from the bottom
+    EXPECT_EQ(s.At(16, mid).r, 255) << "the middle of the filled part";
+    EXPECT_EQ(s.At(31, mid).r, 255) << "its far end reaches the filled length";
+    EXPECT_EQ(s.At(31, 35).r, 0) << "and is rounded, not cut square";
+    EXPECT_EQ(s.At(40, mid).r, 0) << "nothing past the filled part";
+    bar->fillAmount = 0.02f; // thinner than its two ends: they shrink to fit
+    s.player.Step();
+    EXPECT_GT(s.At(3, mid).r, 0);
+    EXPECT_EQ(s.At(12, mid).r, 0);
 }
 
 } // namespace
