@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FlowLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
@@ -245,17 +246,20 @@ void BuildLivePanel(World& w, SceneObject* content, PostPanelController& panel) 
     panel.videoProgressBar = BuildProgressBar(w, root, below);
     panel.viewsText = AddFigure(w, root, "LiveViews", "Views: 0", Margin, below + 36, 460);
     panel.subsText = AddFigure(w, root, "LiveSubs", "Subscribers: 0", Margin + 480, below + 36, 460);
-    panel.affiliateLiveClicksText =
-        AddFigure(w, root, "LiveLinkClicks", "Link Clicks: 0", Margin, below + 96, 310);
-    panel.adsWatchedText =
-        AddFigure(w, root, "LiveAdsWatched", "Ads Watched: 0", Margin + 320, below + 96, 310);
-    panel.merchItemsSoldText =
-        AddFigure(w, root, "LiveItemsSold", "Items Sold: 0", Margin + 640, below + 96, 310);
+    // The streams' figures: only the unlocked ones show, side by side, as wide as their counts.
+    SceneObject* figures = w.CreateObject("LiveStreamFigures", root);
+    PlaceTopLeft(figures, Margin, below + 96, {VideoSize.x, 96});
+    auto* flow = figures->AddComponent<engine::FlowLayoutGroup>();
+    flow->spacing = 40;
+    panel.affiliateLiveClicksText = AddFigure(w, figures, "LiveLinkClicks", "Link Clicks: 0", 0, 0, 0);
+    panel.adsWatchedText = AddFigure(w, figures, "LiveAdsWatched", "Ads Watched: 0", 0, 0, 0);
+    panel.merchItemsSoldText = AddFigure(w, figures, "LiveItemsSold", "Items Sold: 0", 0, 0, 0);
     for (auto* l :
          {panel.affiliateLiveClicksText.Get(), panel.adsWatchedText.Get(), panel.merchItemsSoldText.Get()}) {
         l->color = Muted;
         l->fontSize = 30;
         l->wrap = false;
+        l->Transform()->sizeDelta.y = 44;
     }
 
     BuildChat(w, root, panel);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FlowLayoutGroup.h"
+#include "engine/ui/Label.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -81,6 +83,42 @@ TEST(VerticalLayout, StacksChildrenAndFitsContentAtOnce) {
     EXPECT_NEAR(first.YMax(), box.YMax() - 5, 0.01f);
     EXPECT_NEAR(third.y, box.y, 0.01f);
     EXPECT_NEAR(first.w, 400, 0.01f);
+}
+
+// A row of figures: hidden ones leave no gap, each is as wide as its text, and what does not fit wraps.
+TEST(FlowLayout, PacksShownChildrenByTheirTextAndWrapsWhatDoesNotFit) {
+    uitest::UiWorld ui;
+    SceneObject* row = ui.Box("Row", 960, 540, 600, 100);
+    auto* flow = row->AddComponent<FlowLayoutGroup>();
+    flow->spacing = 20;
+    flow->rowSpacing = 10;
+    auto figure = [&](const char* name, const std::string& text) {
+        SceneObject* o = ui.world.CreateObject(name, row);
+        o->AddComponent<RectTransform>()->sizeDelta = {999, 40};
+        auto* label = o->AddComponent<Label>();
+        label->text = text;
+        label->fontSize = 30;
+        label->wrap = false;
+        return label;
+    };
+    Label* a = figure("A", "Link Clicks: 2");
+    Label* hidden = figure("B", "Ads Watched: 87");
+    Label* c = figure("C", "Items Sold: 1");
+    hidden->Owner().SetActive(false);
+    flow->Rebuild();
+    const FRect box = row->GetComponent<RectTransform>()->ScreenRect();
+    const FRect ra = a->Transform()->ScreenRect(), rc = c->Transform()->ScreenRect();
+    ASSERT_GT(a->TextSize().x, 50.0f);
+    EXPECT_NEAR(ra.x, box.x, 0.01f);
+    EXPECT_NEAR(ra.w, a->TextSize().x, 0.01f);
+    EXPECT_NEAR(rc.x, ra.XMax() + 20, 0.01f) << "the hidden one leaves no gap";
+    EXPECT_NEAR(rc.YMax(), box.YMax(), 0.01f);
+
+    c->text = "Items Sold: 123456789012345678901234567890";
+    flow->Rebuild();
+    const FRect wrapped = c->Transform()->ScreenRect();
+    EXPECT_NEAR(wrapped.x, box.x, 0.01f) << "too long for the rest of the row: the next row";
+    EXPECT_NEAR(wrapped.YMax(), box.YMax() - 40 - 10, 0.01f);
 }
 
 } // namespace
