@@ -163,16 +163,17 @@ const ArtTable& CoreArt() {
          }},
         {"room_background",
          [] {
-             // 34 x 10 world units at 20 pixels a unit: soft enough, and small.
-             auto t = std::make_shared<Texture>(680, 200);
-             Painter p(*t);
+             // 34 x 10 world units, drawn at 20 a unit and painted at the 108 pixels a unit the room
+             // camera shows on the reference screen.
+             constexpr float Design = 20.0f, Painted = 108.0f;
+             auto t = std::make_shared<Texture>(static_cast<int>(34 * Painted), static_cast<int>(10 * Painted));
+             Painter p(*t, Painted / Design);
              p.FillRect(0, 0, 680, 200, {0.80f, 0.74f, 0.62f, 1});
              for (int x = 0; x < 680; x += 40)
                  p.FillRect(static_cast<float>(x), 0, 16, 176, {0.76f, 0.69f, 0.57f, 1});
              p.FillRect(0, 172, 680, 8, {0.45f, 0.32f, 0.22f, 1});
              p.FillRect(0, 180, 680, 20, {0.56f, 0.40f, 0.26f, 1});
-             auto s = Sprite::Create(t, {}, {0.5f, 0.5f}, 20.0f);
-             return s;
+             return Sprite::Create(t, {}, {0.5f, 0.5f}, Painted);
          }},
     };
     return drawers;

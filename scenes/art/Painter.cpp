@@ -26,15 +26,16 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 }
 } // namespace
 
-// Coverage from a signed distance (negative inside): a one-pixel soft edge.
+// Coverage from a signed distance (negative inside): a one-pixel soft edge. The shape is in design
+// units; each texture pixel asks at its centre in those units and scales the distance back.
 template <class Sdf> void Painter::FillSdf(float x0, float y0, float x1, float y1, Color c, Sdf sdf) {
-    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
-    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-    const int ix1 = std::min(t_.Width() - 1, static_cast<int>(std::ceil(x1)) + 1);
-    const int iy1 = std::min(t_.Height() - 1, static_cast<int>(std::ceil(y1)) + 1);
+    const int ix0 = std::max(0, static_cast<int>(std::floor((x0 + o_.x) * s_)) - 1);
+    const int iy0 = std::max(0, static_cast<int>(std::floor((y0 + o_.y) * s_)) - 1);
+    const int ix1 = std::min(t_.Width() - 1, static_cast<int>(std::ceil((x1 + o_.x) * s_)) + 1);
+    const int iy1 = std::min(t_.Height() - 1, static_cast<int>(std::ceil((y1 + o_.y) * s_)) + 1);
     for (int y = iy0; y <= iy1; ++y) {
         for (int x = ix0; x <= ix1; ++x) {
-            const float d = sdf(Vec2{x + 0.5f, y + 0.5f});
+            const float d = sdf(Vec2{(x + 0.5f) / s_ - o_.x, (y + 0.5f) / s_ - o_.y}) * s_;
             const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (cover > 0) t_.BlendPixel(x, y, c, cover);
         }
@@ -93,6 +94,7 @@ void Painter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
 }
 
 void Painter::VerticalGradient(float x, float y, float w, float h, Color top, Color bottom) {
+    x = (x + o_.x) * s_, y = (y + o_.y) * s_, w *= s_, h *= s_;
     const int y0 = std::max(0, static_cast<int>(y)), y1 = std::min(t_.Height(), static_cast<int>(y + h));
     const int x0 = std::max(0, static_cast<int>(x)), x1 = std::min(t_.Width(), static_cast<int>(x + w));
     for (int py = y0; py < y1; ++py) {
@@ -106,6 +108,8 @@ void Painter::VerticalGradient(float x, float y, float w, float h, Color top, Co
 }
 
 void Painter::Text(const std::string& utf8, float cx, float cy, int pixelSize, bool bold, Color c) {
+    cx = (cx + o_.x) * s_, cy = (cy + o_.y) * s_;
+    pixelSize = static_cast<int>(std::lround(static_cast<float>(pixelSize) * s_));
     auto glyphs =
         engine::FontEngine::Get().RenderText(utf8, pixelSize, bold, 0, engine::HorizontalAlign::Center);
     if (!glyphs) return;

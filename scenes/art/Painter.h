@@ -1,6 +1,7 @@
 #pragma once
 // Anti-aliased shapes painted into a texture, for the game's generated pictures. Coordinates are
-// texture pixels with y down, as in the texture itself.
+// texture pixels with y down, as in the texture itself, divided by the painter's scale: a picture drawn
+// in its design's units is painted at any finer resolution by a larger texture and scale.
 #include <string>
 
 #include "engine/core/Vec.h"
@@ -10,7 +11,9 @@ namespace scenes {
 
 class Painter {
 public:
-    explicit Painter(engine::Texture& target) : t_(target) {}
+    // Design point p lands on texture pixel (p + offset) * scale.
+    explicit Painter(engine::Texture& target, float scale = 1.0f, engine::Vec2 offset = {})
+        : t_(target), s_(scale), o_(offset) {}
 
     void FillRect(float x, float y, float w, float h, engine::Color c);
     void FillRoundedRect(float x, float y, float w, float h, float radius, engine::Color c);
@@ -27,6 +30,8 @@ private:
     template <class Sdf> void FillSdf(float x0, float y0, float x1, float y1, engine::Color c, Sdf sdf);
 
     engine::Texture& t_;
+    float s_;
+    engine::Vec2 o_;
 };
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 // The flat's pictures: floor, furniture in each of its looks (the character drawn into the bed and the
 // desk chair, since its own sprite hides there), the character's frames, the window, the bulbs and the
-// hold-button arrows. 40 pixels a world unit; sizes match the colliders the room gives each piece.
+// hold-button arrows. Drawn in design units of 40 a world unit and painted at the resolution the room
+// is shown at on the reference screen, so they stay crisp; sizes match the colliders of each piece.
 #include <cmath>
 #include <memory>
 
@@ -18,6 +19,9 @@ using engine::Vec2;
 namespace {
 
 constexpr float Ppu = 40.0f;
+// The room camera shows 10 world units over the reference screen's 1080 pixels.
+constexpr float PaintedPpu = 108.0f;
+constexpr float Detail = PaintedPpu / Ppu;
 
 constexpr Color Skin{0.96f, 0.80f, 0.66f, 1};
 constexpr Color Hair{0.30f, 0.20f, 0.14f, 1};
@@ -32,34 +36,62 @@ constexpr Color Ink{0.14f, 0.15f, 0.19f, 1};
 constexpr Color Screen{0.55f, 0.80f, 1.00f, 1};
 constexpr Color ScreenDark{0.10f, 0.12f, 0.16f, 1};
 
-// A texture of the given size in world units and the sprite that shows it.
+// A texture of the given size in world units and the sprite that shows it. Headroom adds picture above
+// the piece without moving it: the sprite still sits by the middle of the piece itself.
 struct Picture {
     std::shared_ptr<Texture> texture;
     Painter paint;
     float w, h;
-    Picture(float units_w, float units_h)
-        : texture(
-              std::make_shared<Texture>(static_cast<int>(units_w * Ppu), static_cast<int>(units_h * Ppu))),
-          paint(*texture), w(units_w * Ppu), h(units_h * Ppu) {}
-    SpritePtr Done() const { return Sprite::Create(texture, {}, {0.5f, 0.5f}, Ppu); }
+    float pivotY;
+    Picture(float units_w, float units_h, float headroom = 0.0f)
+        : texture(std::make_shared<Texture>(static_cast<int>(std::lround(units_w * PaintedPpu)),
+                                            static_cast<int>(std::lround((units_h + headroom) * PaintedPpu)))),
+          paint(*texture, Detail, {0, headroom * Ppu}), w(units_w * Ppu), h(units_h * Ppu),
+          pivotY(units_h * 0.5f / (units_h + headroom)) {}
+    SpritePtr Done() const { return Sprite::Create(texture, {}, {0.5f, pivotY}, PaintedPpu); }
 };
+
+// The character's size in every picture it appears in, standing, seated or lying: 141 design pixels
+// from shoes to hair, a little shorter than the fridge.
+constexpr float K = 0.75f;
+constexpr float HeadRadius = 22 * K;
+
+// The head, hair and, awake, an eye looking right; centred at (cx, cy).
+void DrawHead(Painter& p, float cx, float cy, bool awake) {
+    p.FillCircle(cx, cy, HeadRadius, Skin);
+    p.FillRoundedRect(cx - 24 * K, cy - 26 * K, 46 * K, 20 * K, 10 * K, Hair);
+    if (awake)
+        p.FillCircle(cx + 11 * K, cy - 2 * K, 3 * K, Ink);
+    else
+        p.Line({cx - 2 * K, cy + 2 * K}, {cx + 8 * K, cy + 2 * K}, 2.5f * K, Ink);
+}
 
 // The character standing, feet on the texture's bottom edge; legPhase swings the legs (-1..1) and
 // breath lifts the upper body by a pixel or two.
 void DrawStanding(Painter& p, float cx, float bottom, float legPhase, float breath) {
-    const float hip = bottom - 78;
-    const float swing = 14 * legPhase;
-    p.Line({cx - 6, hip}, {cx - 6 + swing, bottom - 8}, 14, Trousers);
-    p.Line({cx + 6, hip}, {cx + 6 - swing, bottom - 8}, 14, Trousers);
-    p.FillRoundedRect(cx - 14 + swing, bottom - 10, 22, 10, 4, Shoe);
-    p.FillRoundedRect(cx - 2 - swing, bottom - 10, 22, 10, 4, Shoe);
-    const float top = hip - 62 - breath;
-    p.FillRoundedRect(cx - 22, top, 44, 70, 14, Shirt);
-    p.Line({cx, top + 12}, {cx + 10 - swing * 0.6f, top + 52}, 10, Shirt);
-    p.FillCircle(cx + 10 - swing * 0.6f, top + 56, 6, Skin);
-    p.FillCircle(cx, top - 22, 22, Skin);
-    p.FillRoundedRect(cx - 24, top - 48, 46, 20, 10, Hair);
-    p.FillCircle(cx + 11, top - 24, 3, Ink); // faces right
+    const float hip = bottom - 78 * K;
+    const float swing = 14 * K * legPhase;
+    p.Line({cx - 6 * K, hip}, {cx - 6 * K + swing, bottom - 8 * K}, 14 * K, Trousers);
+    p.Line({cx + 6 * K, hip}, {cx + 6 * K - swing, bottom - 8 * K}, 14 * K, Trousers);
+    p.FillRoundedRect(cx - 14 * K + swing, bottom - 10 * K, 22 * K, 10 * K, 4 * K, Shoe);
+    p.FillRoundedRect(cx - 2 * K - swing, bottom - 10 * K, 22 * K, 10 * K, 4 * K, Shoe);
+    const float top = hip - 62 * K - breath * K;
+    p.FillRoundedRect(cx - 22 * K, top, 44 * K, 70 * K, 14 * K, Shirt);
+    p.Line({cx, top + 12 * K}, {cx + 10 * K - swing * 0.6f, top + 52 * K}, 10 * K, Shirt);
+    p.FillCircle(cx + 10 * K - swing * 0.6f, top + 56 * K, 6 * K, Skin);
+    DrawHead(p, cx, top - 22 * K, true);
+}
+
+// Seated facing right, hips at (hipX, hipY), the hand on the keyboard at handX.
+void DrawSeated(Painter& p, float hipX, float hipY, float handX, float handY) {
+    p.Line({hipX, hipY}, {hipX + 32 * K, hipY + 2}, 14 * K, Trousers);
+    p.Line({hipX + 32 * K, hipY + 2}, {hipX + 34 * K, hipY + 34}, 13 * K, Trousers);
+    p.FillRoundedRect(hipX + 30 * K, hipY + 32, 22 * K, 10 * K, 4 * K, Shoe);
+    const float top = hipY - 62 * K;
+    p.FillRoundedRect(hipX - 22 * K, top, 44 * K, 70 * K, 14 * K, Shirt);
+    p.Line({hipX, top + 12 * K}, {handX, handY}, 10 * K, Shirt);
+    p.FillCircle(handX, handY, 6 * K, Skin);
+    DrawHead(p, hipX, top - 22 * K, true);
 }
 
 SpritePtr Character(float legPhase, float breath) {
@@ -79,12 +111,11 @@ SpritePtr Bed(bool sleeping) {
     p.FillRect(164, 80, 10, 8, WoodDark);
     p.FillRoundedRect(34, 30, 40, 20, 9, {1, 1, 1, 1}); // pillow
     if (sleeping) {
-        p.FillCircle(54, 32, 13, Skin);
-        p.FillRoundedRect(40, 17, 28, 12, 6, Hair);
-        p.Line({52, 34}, {58, 34}, 2, Ink); // closed eye
-        p.FillRoundedRect(62, 32, 112, 30, 12, {0.45f, 0.62f, 0.90f, 1});
-        p.Text("z", 84, 12, 16, true, {0.35f, 0.40f, 0.60f, 1});
-        p.Text("z", 96, 4, 12, true, {0.35f, 0.40f, 0.60f, 1});
+        // Lying on the pillow under the blanket, as long as the character stands tall.
+        DrawHead(p, 54, 40 - HeadRadius * 0.6f, false);
+        p.FillRoundedRect(54 + HeadRadius, 30, 141 - 2 * HeadRadius, 32, 12, {0.45f, 0.62f, 0.90f, 1});
+        p.Text("z", 88, 10, 16, true, {0.35f, 0.40f, 0.60f, 1});
+        p.Text("z", 100, 3, 12, true, {0.35f, 0.40f, 0.60f, 1});
     } else {
         p.FillRoundedRect(92, 40, 82, 24, 10, {0.45f, 0.62f, 0.90f, 1}); // folded blanket
     }
@@ -92,7 +123,8 @@ SpritePtr Bed(bool sleeping) {
 }
 
 SpritePtr Desk(bool inUse, int frame) {
-    Picture pic(3.5f, 3.0f);
+    // Headroom for the seated character's hair.
+    Picture pic(3.5f, 3.0f, 0.3f);
     Painter& p = pic.paint;
     p.FillRect(6, 62, 128, 10, Wood); // top
     p.FillRect(12, 72, 8, 48, WoodDark);
@@ -108,14 +140,7 @@ SpritePtr Desk(bool inUse, int frame) {
         p.FillRoundedRect(10, 76, 34, 8, 3, WoodDark);
         p.FillRect(14, 84, 5, 36, WoodDark);
         p.FillRoundedRect(6, 40, 12, 40, 5, WoodDark); // chair back
-        p.Line({28, 78}, {52, 80}, 12, Trousers);
-        p.Line({52, 80}, {54, 112}, 11, Trousers);
-        p.FillRoundedRect(50, 110, 18, 8, 3, Shoe);
-        p.FillRoundedRect(16, 40, 26, 42, 10, Shirt);
-        p.Line({32, 50}, {frame ? 64.0f : 60.0f, 60}, 8, Shirt);
-        p.FillCircle(frame ? 66.0f : 62.0f, 60, 4, Skin);
-        p.FillCircle(30, 28, 14, Skin);
-        p.FillRoundedRect(14, 12, 30, 14, 7, Hair);
+        DrawSeated(p, 30, 78, frame ? 66.0f : 62.0f, 60);
     } else {
         p.FillRoundedRect(18, 76, 34, 8, 3, WoodDark);
         p.FillRect(32, 84, 5, 36, WoodDark);
