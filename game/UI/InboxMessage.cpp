@@ -16,6 +16,17 @@ void CallIfAlive(const engine::Handle<InboxMessage>& self, void (*fn)(InboxMessa
     if (self) fn(*self.Get());
 }
 
+// The button's own label, else the first in its children that are themselves switched on, whether or not
+// the panel around them is shown right now (the shared detail panel is still hidden while it is filled).
+engine::Label* FirstLabel(engine::SceneObject& o) {
+    if (auto* label = o.GetComponent<engine::Label>()) return label;
+    for (engine::SceneObject* child : o.Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (engine::Label* label = FirstLabel(*child)) return label;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool InboxMessage::IsClaimed() const {
@@ -84,5 +95,5 @@ void InboxMessage::DisableButton(engine::Button* button, const std::string& text
 void InboxMessage::SetButtonText(engine::Button* button, const std::string& text) {
     if (!button) return;
     // The game has one label kind, so the first label on the button or its active children takes it.
-    if (engine::Label* label = button->Owner().GetComponentInChildren<engine::Label>()) label->text = text;
+    if (engine::Label* label = FirstLabel(button->Owner())) label->text = text;
 }
