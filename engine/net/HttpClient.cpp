@@ -4,22 +4,12 @@
 
 #include <cctype>
 #include <cstdio>
-#include <mutex>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace engine {
 namespace {
-
-std::mutex& Guard() {
-    static std::mutex m;
-    return m;
-}
-
-std::shared_ptr<HttpClient>& Installed() {
-    static std::shared_ptr<HttpClient> client;
-    return client;
-}
 
 class OfflineHttpClient : public HttpClient {
 public:
@@ -28,6 +18,11 @@ public:
         return Failed("no HTTP client");
     }
 };
+
+ServiceSlot<HttpClient, OfflineHttpClient>& Installed() {
+    static ServiceSlot<HttpClient, OfflineHttpClient> slot;
+    return slot;
+}
 
 bool KeptInForm(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
@@ -117,14 +112,11 @@ UrlPolicy CheckRequestUrl(const std::string& url) {
 }
 
 std::shared_ptr<HttpClient> HttpClient::Current() {
-    std::lock_guard lock(Guard());
-    if (!Installed()) Installed() = std::make_shared<OfflineHttpClient>();
-    return Installed();
+    return Installed().Get();
 }
 
 void HttpClient::SetCurrent(std::shared_ptr<HttpClient> client) {
-    std::lock_guard lock(Guard());
-    Installed() = std::move(client);
+    Installed().Set(std::move(client));
 }
 
 std::shared_ptr<HttpOperation> HttpClient::Failed(const std::string& why) {

@@ -1,20 +1,14 @@
 #include "engine/platform/Browser.h"
 
-#include <mutex>
-
+#include "engine/core/ServiceSlot.h"
 #include "engine/io/Log.h"
 
 namespace engine {
 namespace {
 
-std::mutex& Guard() {
-    static std::mutex m;
-    return m;
-}
-
-std::shared_ptr<Browser>& Installed() {
-    static std::shared_ptr<Browser> browser;
-    return browser;
+ServiceSlot<Browser, RecordingBrowser>& Installed() {
+    static ServiceSlot<Browser, RecordingBrowser> slot;
+    return slot;
 }
 
 } // namespace
@@ -42,14 +36,11 @@ bool Browser::Open(const std::string& url) {
 }
 
 std::shared_ptr<Browser> Browser::Get() {
-    std::lock_guard lock(Guard());
-    if (!Installed()) Installed() = std::make_shared<RecordingBrowser>();
-    return Installed();
+    return Installed().Get();
 }
 
 void Browser::Set(std::shared_ptr<Browser> browser) {
-    std::lock_guard lock(Guard());
-    Installed() = std::move(browser);
+    Installed().Set(std::move(browser));
 }
 
 bool RecordingBrowser::OpenChecked(const std::string& url) {

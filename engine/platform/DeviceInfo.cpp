@@ -1,10 +1,9 @@
 #include "engine/platform/DeviceInfo.h"
 
-#include <mutex>
 #include <random>
 
+#include "engine/core/ServiceSlot.h"
 #include "engine/io/SettingsStore.h"
-
 #include "engine/sdl/SdlDeviceInfo.h"
 
 #ifndef FLATCAST_VERSION
@@ -14,27 +13,19 @@
 namespace engine {
 namespace {
 
-std::mutex& Guard() {
-    static std::mutex m;
-    return m;
-}
-
-std::shared_ptr<DeviceInfo>& Installed() {
-    static std::shared_ptr<DeviceInfo> info;
-    return info;
+ServiceSlot<DeviceInfo, SdlDeviceInfo>& Installed() {
+    static ServiceSlot<DeviceInfo, SdlDeviceInfo> slot;
+    return slot;
 }
 
 } // namespace
 
 std::shared_ptr<DeviceInfo> DeviceInfo::Get() {
-    std::lock_guard lock(Guard());
-    if (!Installed()) Installed() = std::make_shared<SdlDeviceInfo>();
-    return Installed();
+    return Installed().Get();
 }
 
 void DeviceInfo::Set(std::shared_ptr<DeviceInfo> info) {
-    std::lock_guard lock(Guard());
-    Installed() = std::move(info);
+    Installed().Set(std::move(info));
 }
 
 std::string DeviceInfo::StoredUniqueId() {

@@ -233,6 +233,19 @@ TEST_F(DailyRewardTest, TheDoubledClaimPaysOnlyForACompletedRewardedAd) {
     }
 }
 
+TEST_F(DailyRewardTest, AnAdThatFailedToShowIsSettledByTheNextRewardedEnd) {
+    MakeWallet();
+    Build(true);
+    Open();
+    daily->claimX2Button->Click(); // the showing fails: the ad manager raises nothing
+    StepSeconds(1);
+    EXPECT_EQ(AdManager::OnRewardedAdCompleted.Count(), 1u);
+    EXPECT_TRUE(daily->CanClaim());
+    EndAd(AdCompletionState::COMPLETED); // the next rewarded showing, whoever asked for it
+    EXPECT_EQ(Balance(), 400.0f);
+    EXPECT_FALSE(daily->CanClaim());
+}
+
 TEST_F(DailyRewardTest, WithoutAnAdManagerTheDoubledClaimWaitsForNothing) {
     MakeWallet();
     Build();

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/UI/Feedback.h"
 #include "tests/game/UI/OverlayFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -35,11 +37,12 @@ protected:
         OverlayFixture::TearDown();
     }
 
-    void Build() {
+    void Build(const std::string& probeUrl = "https://probe.example/204",
+               const std::string& formUrl = "https://forms.example/post") {
         engine::SceneObject* logic = world.CreateObject("FeedbackLogic");
         form = logic->AddComponent<Feedback>();
-        form->formUrl = "https://forms.example/post";
-        form->probeUrl = "https://probe.example/204";
+        form->formUrl = formUrl;
+        form->probeUrl = probeUrl;
         form->feedbackPanel = world.CreateObject("Panel");
         form->openButton = MakeButton("Open");
         form->closeButton = MakeButton("Close", form->feedbackPanel.Get());
@@ -270,6 +273,36 @@ TEST_F(FeedbackTest, DestroyedMidRequestOrDeactivatedMidCooldown) {
     http->Finish(http->requests.size() - 1, true, 200);
     Step(2);
     EXPECT_EQ(SendCaptionOf(send), "Send Feedback");
+}
+
+TEST_F(FeedbackTest, AgainstARealServerTheIndicatorAndAFailedPost) {
+    testsupport::LoopbackHttpServer server;
+    auto real = std::make_shared<engine::CurlHttpClient>();
+    engine::HttpClient::SetCurrent(real);
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i) {
+            real->WaitIdle();
+            Step();
+        }
+    };
+    server.SetStatus(204);
+    Build(server.Url("/probe"), server.Url("/form"));
+    settle();
+    EXPECT_EQ(Status(), "Online");
+    server.SetStatus(500);
+    Send("hello");
+    settle();
+    EXPECT_EQ(SendCaption(), "Not sent");
+    EXPECT_EQ(logged, "[Feedback] Post failed: 500\n");
+    settle();
+    EXPECT_EQ(Status(), "Offline") << "the probe after the failure saw the 500 too";
+    std::string posted;
+    for (const auto& r : server.Requests())
+        if (r.method == "POST") posted += r.body;
+    EXPECT_EQ(posted, "entry.1973846239=Suggest+Feature&entry.1472348946=hello"
+                      "&entry.1925597119=dev-1&entry.763214455=1.2.3");
+    // The client goes before the server, so no kept connection holds the server's stop.
+    engine::HttpClient::SetCurrent(http);
 }
 
 } // namespace
