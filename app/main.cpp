@@ -13,8 +13,12 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/net/CurlHttpClient.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
 
@@ -58,6 +62,17 @@ int main(int argc, char** argv) {
     engine::Log::SetFile(engine::Files::Combine(dataDir, "flatcast.log"));
     engine::CoreLog::SetSink([](std::string_view message) { engine::Log::Error(message); });
 
+    // Headless runs only record the links they would open.
+    if (windowed) engine::Browser::Set(std::make_shared<engine::SdlBrowser>());
+    if (!options.reachability.empty()) {
+        auto device = std::make_shared<engine::FakeDeviceInfo>();
+        device->reachability = options.reachability == "lan"       ? engine::NetworkReachability::ViaLocalAreaNetwork
+                               : options.reachability == "carrier" ? engine::NetworkReachability::ViaCarrierDataNetwork
+                                                                   : engine::NetworkReachability::NotReachable;
+        engine::DeviceInfo::Set(device);
+    }
+    engine::HttpClient::SetCurrent(std::make_shared<engine::CurlHttpClient>());
+
     engine::World world;
     engine::RenderBackend* backend = headless ? headless->Backend() : windowed->Backend();
     std::unique_ptr<engine::Renderer> renderer;
@@ -91,6 +106,8 @@ int main(int argc, char** argv) {
         code = 1;
     }
     script.reset();
+    // Transfers still running are dropped before the platform goes.
+    engine::HttpClient::SetCurrent(nullptr);
     platform->Shutdown();
     return code;
 }

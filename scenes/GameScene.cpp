@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/ComputerScreen.h"
+#include "scenes/OverlayPanels.h"
 #include "scenes/Room.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/VidnookPost.h"
@@ -21,6 +22,7 @@ void BuildGameScene(engine::World& w) {
     SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);
     BuildVidnookPost(w, computer.vidnookHome);
     BuildWalletArea(w, computer.wallooContent);
+    BuildOverlayPanels(w);
 }
 
 } // namespace scenes

@@ -5,6 +5,7 @@
 // touch), so one scripted tap serves the interface and the room alike.
 // Header-only so tests link it without a build change.
 #include "engine/core/WorkerPool.h"
+#include "engine/net/HttpClient.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ public:
             pending_.clear();
             // Background jobs (the save's load) finish between frames, as in a headless run.
             engine::WorkerPool::Shared().WaitIdle();
+            engine::HttpClient::Current()->WaitIdle();
             world_.Step(frameLength_);
             if (backend_) backend_->EndFrame();
         }

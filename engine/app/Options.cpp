@@ -71,6 +71,14 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             o.script = *v;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--reachability") {
+            const std::string* v = value("none, carrier or lan");
+            if (!v) return r;
+            if (*v != "none" && *v != "carrier" && *v != "lan") {
+                r.error = "--reachability needs none, carrier or lan, not '" + *v + "'";
+                return r;
+            }
+            o.reachability = *v;
         } else if (a == "--no-mouse-touch") {
             o.mouseAsTouch = false;
         } else {
@@ -96,6 +104,7 @@ std::string OptionsHelp() {
            "  --screenshot FILE     write the last frame to FILE (PNG)\n"
            "  --script FILE         play the commands in FILE (tap, wait, type, screenshot, expect-text...)\n"
            "  --demo                start in the demonstration scene of every interface control\n"
+           "  --reachability R      report the network as none, carrier or lan (for tests)\n"
            "  --no-mouse-touch      the mouse does not act as the touchscreen\n"
            "  --help                show this text\n";
 }

@@ -17,6 +17,7 @@ struct Options {
     bool mouseAsTouch = true;
     std::string script;      // play this script (see ScriptRunner.h)
     bool demo = false;       // start in the demonstration scene of every interface control
+    std::string reachability; // "none", "carrier" or "lan": the network the device reports; empty: its own
 };
 
 struct OptionsResult {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/core/World.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
             // Headless frames run far faster than real time; letting background jobs finish between
             // frames keeps a run repeatable and its game time meaningful.
             WorkerPool::Shared().WaitIdle();
+            HttpClient::Current()->WaitIdle();
             world.Step(dt);
             platform.Present();
         }

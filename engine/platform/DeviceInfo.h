@@ -3,6 +3,7 @@
 // own version. Nothing here sends a request; the answers are the device's own. Tests install a
 // FakeDeviceInfo; otherwise the SDL report answers.
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,12 @@ public:
     virtual float BatteryLevel() const = 0;
     virtual NetworkReachability Reachability() const = 0;
     virtual std::string AppVersion() const = 0;
+    // This installation's identifier: a random id made on first use and kept in the settings store
+    // (under UniqueIdKey, in the data folder), never an id of the machine itself.
+    virtual std::string DeviceUniqueId() const { return StoredUniqueId(); }
+
+    static constexpr const char* UniqueIdKey = "Device.UniqueId";
+    static std::string StoredUniqueId();
 
     // Never empty. Callers may keep the pointer; a later Set does not invalidate it.
     static std::shared_ptr<DeviceInfo> Get();
@@ -31,10 +38,12 @@ public:
     float batteryLevel = -1.0f;
     NetworkReachability reachability = NetworkReachability::NotReachable;
     std::string appVersion = DeviceInfo::BuildVersion();
+    std::optional<std::string> uniqueId; // unset: the stored one
 
     float BatteryLevel() const override { return batteryLevel; }
     NetworkReachability Reachability() const override { return reachability; }
     std::string AppVersion() const override { return appVersion; }
+    std::string DeviceUniqueId() const override { return uniqueId ? *uniqueId : StoredUniqueId(); }
 };
 
 } // namespace engine

@@ -67,7 +67,15 @@ std::vector<NetworkInterfaceState> SdlDeviceInfo::ListInterfaces() {
 }
 
 NetworkReachability SdlDeviceInfo::Reachability() const {
-    return ReachabilityOf(ListInterfaces());
+    // Callers poll this every frame; listing the interfaces once a second is plenty.
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(cacheMutex_);
+    if (!cached_ || now - cachedAt_ >= std::chrono::seconds(1)) {
+        cachedReachability_ = ReachabilityOf(ListInterfaces());
+        cachedAt_ = now;
+        cached_ = true;
+    }
+    return cachedReachability_;
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The device's own report: the battery from SDL's power information, reachability from the network
 // interfaces that are up (no request is sent), the version from the build.
+#include <chrono>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ public:
     // only a mobile-data interface is, nothing otherwise.
     static NetworkReachability ReachabilityOf(const std::vector<NetworkInterfaceState>& interfaces);
     static std::vector<NetworkInterfaceState> ListInterfaces();
+
+private:
+    mutable std::mutex cacheMutex_;
+    mutable bool cached_ = false;
+    mutable NetworkReachability cachedReachability_ = NetworkReachability::NotReachable;
+    mutable std::chrono::steady_clock::time_point cachedAt_;
 };
 
 } // namespace engine

@@ -12,6 +12,8 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_TRUE(ParseOptions({}).error.empty());
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_EQ(ParseOptions({"--reachability", "lan"}).options.reachability, "lan");
+    EXPECT_EQ(ParseOptions({}).options.reachability, "");
 }
 
 TEST(Options, BadCommandLinesGiveOneLineErrors) {
@@ -19,6 +21,7 @@ TEST(Options, BadCommandLinesGiveOneLineErrors) {
         {"--bogus"},           {"--frames"},          {"--headless", "--frames", "-1"},
         {"--headless", "--frames", "2.5"}, {"--headless", "--seconds", "nan"}, {"--seconds", "3"},
         {"--data-dir", ""},    {"--headless", "--frame-length", "0"},
+        {"--reachability"},    {"--reachability", "wifi"},
     };
     for (const auto& args : bad) {
         const auto r = ParseOptions(args);

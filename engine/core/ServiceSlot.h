@@ -1,0 +1,30 @@
+#pragma once
+// The one installed implementation of a platform service (the HTTP client, the browser, the device's
+// report): tests install doubles, and an empty slot fills itself with the default on first use. Safe from
+// any thread; callers may keep what Get returns, since a later Set does not invalidate it.
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+
+template <class T, class Default>
+class ServiceSlot {
+public:
+    std::shared_ptr<T> Get() {
+        std::lock_guard lock(mutex_);
+        if (!installed_) installed_ = std::make_shared<Default>();
+        return installed_;
+    }
+    // nullptr puts the default back at the next Get.
+    void Set(std::shared_ptr<T> service) {
+        std::lock_guard lock(mutex_);
+        installed_ = std::move(service);
+    }
+
+private:
+    std::mutex mutex_;
+    std::shared_ptr<T> installed_;
+};
+
+} // namespace engine
