@@ -5,49 +5,24 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FakeClock.h"
-#include "engine/ui/Label.h"
 #include "engine/util/Random.h"
 #include "engine/util/SeededRandom.h"
-#include "game/Data/GameManager.h"
 #include "game/Data/SaveSystem.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/PostButton.h"
 #include "game/PC/VidnookApp/PostPanelController.h"
 #include "game/PC/VidnookApp/StatsManager.h"
-#include "scenes/Scenes.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
 
 namespace {
 
-struct GameRun {
-    engine::World world;
-    tools::ScriptedPlayer player{world, 1280, 720, 1.0f / 30.0f};
-    GameRun() {
-        scenes::RegisterScenes(world);
-        world.LoadScene(scenes::TitleSceneName);
-        player.Step(2);
-        EXPECT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
-            player.Step();
-        EXPECT_FALSE(GameManager::IsLoading);
-    }
-    std::string TextOf(const std::string& name) {
-        engine::SceneObject* o = world.FindByName(name);
-        const engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
-        return label ? label->text : "<none>";
-    }
-    ~GameRun() {
-        world.SendQuit();
-        world.DestroyEverything();
-    }
-};
+using e2etest::GameRun;
 
 class VideoAcrossRuns : public ::testing::Test {
 protected:
@@ -75,7 +50,7 @@ protected:
 TEST_F(VideoAcrossRuns, AVideoRunningAtQuitCompletesOfflineWithTheRestOfItsCooldown) {
     int storedViews = 0;
     {
-        GameRun first;
+        GameRun first(1.0f / 30.0f);
         ASSERT_TRUE(e2etest::OpenComputerApp(first.world, first.player, "Vidnook", "Home"));
         ASSERT_TRUE(first.player.TapObject("PostButton0"));
         first.player.StepSeconds(3.0);
@@ -92,7 +67,7 @@ TEST_F(VideoAcrossRuns, AVideoRunningAtQuitCompletesOfflineWithTheRestOfItsCoold
     // Closed for 12 s by the clock: the video's length ran out 2 s ago, 8 s of its cooldown are left.
     clock->AdvanceSeconds(12);
     {
-        GameRun second;
+        GameRun second(1.0f / 30.0f);
         ASSERT_TRUE(StatsManager::Instance);
         EXPECT_EQ(StatsManager::Instance->TotalVideos, 1);
         EXPECT_GE(StatsManager::Instance->TotalViews, storedViews);
@@ -108,7 +83,7 @@ TEST_F(VideoAcrossRuns, AVideoRunningAtQuitCompletesOfflineWithTheRestOfItsCoold
         EXPECT_EQ(onDisk->Stats.TotalVideos, 1);
     }
     {
-        GameRun third;
+        GameRun third(1.0f / 30.0f);
         EXPECT_EQ(StatsManager::Instance->TotalVideos, 1) << "credited once";
     }
 }
