@@ -71,7 +71,7 @@ const ArtTable& VidnookArt() {
         {"vid_wallet_unlinked",
          [] { return EdgedPanel({0.44f, 0.44f, 0.52f, 1}, {0.30f, 0.30f, 0.37f, 1}, 22, 3, 26); }},
         {"vid_wallet_linked",
-         [] { return EdgedPanel({0.36f, 0.86f, 0.80f, 1}, {0.10f, 0.58f, 0.56f, 1}, 22, 3, 26); }},
+         [] { return EdgedPanel({0.36f, 0.86f, 0.80f, 1}, {0.07f, 0.33f, 0.35f, 1}, 22, 3, 26); }},
         {"vid_bar_track", [] { return RoundedFrame(64, 32, 16, {0.09f, 0.08f, 0.13f, 1}, 16); }},
         {"vid_bar_fill",
          [] {
