@@ -8,11 +8,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/House/CameraFollow.h"
 #include "game/House/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/Payout.h"
 #include "game/PC/VidnookApp/PostButton.h"
