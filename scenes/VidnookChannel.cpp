@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "game/PC/VidnookApp/Payout.h"
 #include "game/PC/VidnookApp/Profile.h"
 #include "scenes/VidnookLayout.h"
@@ -32,6 +33,18 @@ engine::Button* AddTextButton(engine::World& w, engine::SceneObject* parent, con
     engine::Label* text = AddLabel(w, o, "Caption", caption, 40, TextMain, true, TextAlign::Center);
     RectOf(text->Owner())->Stretch();
     return button;
+}
+
+// A one-line label inside a clipping box, so a long name or id from the save is cut at the box's edge
+// instead of running over its neighbours. The caller places the box (the label's parent).
+engine::Label* AddClippedLabel(engine::World& w, engine::SceneObject* parent, const std::string& name, float size,
+                               Color color, bool bold) {
+    engine::SceneObject* clip = AddRect(w, parent, name + "Clip");
+    clip->AddComponent<engine::RectMask>();
+    engine::Label* label = AddLabel(w, clip, name, "", size, color, bold);
+    RectOf(label->Owner())->Stretch();
+    label->wrap = false;
+    return label;
 }
 
 // A sheet over the whole page that takes every click, so the page below cannot be used while it shows.
@@ -77,9 +90,8 @@ void BuildLinkButton(engine::World& w, engine::SceneObject* page, Payout& payout
     PlaceTopLeft(logo, 24, 23, 64, 64);
     AddImage(logo, "walloo_logo");
     payout.walletLogo = logo;
-    engine::Label* id = AddLabel(w, o, "PayoutLinkedWalletId", "", 36, TextMain, true);
-    RectOf(id->Owner())->Stretch(104, 0, 20, 0);
-    id->wrap = false;
+    engine::Label* id = AddClippedLabel(w, o, "PayoutLinkedWalletId", 32, TextMain, true);
+    RectOf(id->Owner().Parent())->Stretch(104, 0, 20, 0);
     payout.linkedWalletIdText = id;
     payout.linkWalletButton = link;
 }
@@ -159,9 +171,9 @@ void BuildProfileHeader(engine::World& w, engine::SceneObject* page, Profile& pr
     engine::SceneObject* avatar = AddRect(w, card, "Avatar");
     PlaceTopLeft(avatar, CardPadding + 12, 60, 160, 160);
     AddImage(avatar, "vid_icon_subs");
-    engine::Label* name = AddLabel(w, card, "ProfileNameText", "My Channel", 64, TextMain, true);
-    PlaceRow(&name->Owner(), 236, 70, 90, 300);
-    name->wrap = false;
+    engine::Label* name = AddClippedLabel(w, card, "ProfileNameText", 64, TextMain, true);
+    name->text = "My Channel";
+    PlaceRow(name->Owner().Parent(), 236, 70, 90, 300);
     engine::Label* joined = AddLabel(w, card, "JoinedDateText", "Joined: ", 36, TextDim);
     PlaceRow(&joined->Owner(), 236, 166, 50, 300);
     profile.profileNameText = name;
