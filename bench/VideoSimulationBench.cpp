@@ -1,5 +1,6 @@
 // Cost of the live viewer simulation: one second's count, and a whole hour-long video run headless from
-// its first report to its final one.
+// its first report to its final one; beside them, the estimate that completes an hour-long video that ran
+// while the game was closed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/util/Random.h"
 #include "engine/util/SeededRandom.h"
+#include "game/Data/SaveData.h"
+#include "game/PC/VidnookApp/Monetization.h"
+#include "game/PC/VidnookApp/PostPanelController.h"
+#include "game/PC/VidnookApp/StatsManager.h"
 #include "game/PC/VidnookApp/LiveViewSimulator.h"
 #include "game/PC/VidnookApp/VideoConfigs.h"
 
@@ -55,5 +60,33 @@ void HourVideoHeadless(benchmark::State& state) {
     engine::Random::SetSource(nullptr);
 }
 BENCHMARK(HourVideoHeadless)->Unit(benchmark::kMillisecond);
+
+// The hour-long video completed at load from its stored progress, crediting views, subscribers and all
+// four streams: an estimate, not a replay of its seconds.
+void HourVideoOfflineCompletion(benchmark::State& state) {
+    engine::World world;
+    engine::SceneObject* root = world.CreateObject("channel");
+    StatsManager* stats = world.CreateObject("stats", root)->AddComponent<StatsManager>();
+    auto* monetization = world.CreateObject("monetization", root)->AddComponent<Monetization>();
+    auto* panel = world.CreateObject("panel", root)->AddComponent<PostPanelController>();
+    panel->monetization = monetization;
+    world.Step(0.02f);
+    VideoSessionData stored;
+    stored.IsActive = true;
+    stored.ConfigIndex = 7;
+    stored.StartingTotalSubs = 250000;
+    stored.ElapsedTime = 1200.0f;
+    stored.DisplayedViews = 90000;
+    stored.LiveAffiliateClicks = 1800;
+    stored.LiveAdsWatched = 31000;
+    stored.LiveMerchItemsSold = 450;
+    for (auto _ : state) {
+        stats->TotalSubs = 250000;
+        stats->TotalViews = 0;
+        panel->CompleteOfflineSession(VideoConfigs::configs[7], stored);
+        benchmark::DoNotOptimize(stats->TotalViews);
+    }
+}
+BENCHMARK(HourVideoOfflineCompletion);
 
 } // namespace

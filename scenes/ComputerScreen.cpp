@@ -1,6 +1,7 @@
 #include "scenes/ComputerScreen.h"
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -58,7 +59,7 @@ struct App {
     const char* icon;
 };
 constexpr App Apps[] = {{"Vidnook", "pc_icon_vidnook"}, {"Walloo", "pc_icon_walloo"}, {"Shop", "pc_icon_shop"}};
-constexpr const char* VidnookTabs[] = {"Home", "Analytics", "Monetize"};
+constexpr const char* VidnookTabs[] = {"Home", "Analytics", "Monetize", "Payout", "Profile"};
 
 SceneObject* Rect(World& w, SceneObject* parent, const std::string& name) {
     SceneObject* o = w.CreateObject(name, parent);
@@ -168,7 +169,7 @@ void BuildVidnookTabs(World& w, SceneObject* window, SceneObject* content, Compu
     SceneObject* bar = Rect(w, content, "VidnookTabBar");
     bar->GetComponent<RectTransform>()->Stretch(0, 0, WindowSize.x - TabBarWidth, 0);
     Picture(bar, "white", {0.10f, 0.10f, 0.14f, 1})->raycastTarget = false;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(VidnookTabs)); ++i) {
         const std::string name = VidnookTabs[i];
         SceneObject* tab = Placed(w, bar, name + "Tab", {0.5f, 1},
                                   {0, -(24 + static_cast<float>(i) * (TabSize.y + 16))}, TabSize);

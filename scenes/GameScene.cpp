@@ -5,6 +5,7 @@
 #include "scenes/ComputerScreen.h"
 #include "scenes/OverlayPanels.h"
 #include "scenes/Room.h"
+#include "scenes/VidnookChannel.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/VidnookPost.h"
 #include "scenes/WalletApp.h"
@@ -20,6 +21,8 @@ void BuildGameScene(engine::World& w) {
     VidnookModel vidnook = BuildVidnookModel(w, computer.vidnookPageArea);
     SetVidnookPage(computer, "Analytics", vidnook.statisticsPage);
     SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);
+    SetVidnookPage(computer, "Payout", BuildPayoutPage(w, computer.vidnookPageArea));
+    SetVidnookPage(computer, "Profile", BuildProfilePage(w, computer.vidnookPageArea));
     BuildVidnookPost(w, computer.vidnookHome);
     BuildWalletArea(w, computer.wallooContent);
     BuildOverlayPanels(w);

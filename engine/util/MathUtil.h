@@ -27,6 +27,14 @@ inline int64_t SaturatingToInt64(double value) {
     return static_cast<int64_t>(value);
 }
 
+// Counters built up from file values or long sessions stop at the ends of the int range rather than wrap.
+inline int32_t SaturatingAdd(int32_t a, int64_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+
 // Halves go to the even neighbour: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0.
 inline int RoundToInt(float value) {
     // nearbyint follows the current rounding mode, which is round-half-to-even unless someone changed it;

@@ -4,15 +4,20 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/House/CameraFollow.h"
 #include "game/House/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
 #include "game/PC/VidnookApp/Monetization.h"
+#include "game/PC/VidnookApp/Payout.h"
 #include "game/PC/VidnookApp/PostButton.h"
 #include "game/PC/VidnookApp/PostPanelController.h"
+#include "game/PC/VidnookApp/Profile.h"
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "game/PC/WallooApp/PayApp.h"
 
@@ -20,6 +25,14 @@ namespace {
 
 Monetization* FindMonetization() {
     return engine::World::HasCurrent() ? engine::World::Current().FindFirst<Monetization>() : nullptr;
+}
+
+Payout* FindPayout() {
+    return engine::World::HasCurrent() ? engine::World::Current().FindFirst<Payout>() : nullptr;
+}
+
+Profile* FindProfile() {
+    return engine::World::HasCurrent() ? engine::World::Current().FindFirst<Profile>() : nullptr;
 }
 
 // The channel's totals and the twelve stream fields have the same names in the record and in their owners,
@@ -107,7 +120,17 @@ void LoadPayAppData(SaveData& save) {
     if (!wallet) return;
     if (!save.PayApp.WalletId.empty()) wallet->ApplyLoadedWalletId(save.PayApp.WalletId);
     wallet->SetGrandTotalFromSave(save.PayApp.GrandTotal);
-    // The link mark (IsWalletLinked) goes onto the payout's selection image here once the payout exists.
+    if (Payout* payout = FindPayout(); payout && payout->selectionImage)
+        payout->selectionImage->SetEnabled(save.PayApp.IsWalletLinked);
+}
+
+void LoadProfileData(SaveData& save) {
+    Profile* profile = FindProfile();
+    if (!profile) return;
+    const ProfileData& d = save.Profile;
+    if (engine::Label* name = profile->profileNameText.Get(); name && !d.Name.empty()) name->text = d.Name;
+    if (engine::Label* joined = profile->joinedDateText.Get(); joined && !d.JoinedDate.empty())
+        joined->text = Profile::JoinedPrefix + d.JoinedDate;
 }
 
 void LoadStatsData(SaveData& save) {
@@ -125,7 +148,7 @@ void LoadMonetizationData(SaveData& save) {
     CopyStreams(*m, d);
     m->SetCurrentVideoEarningMultiplier(d.CurrentVideoEarningMultiplier);
     m->SetPostsThisDeal(d.PostsThisDeal);
-    // The payout's paid-out amount is restored here once the payout exists.
+    if (Payout* payout = FindPayout()) payout->SetPaidOutEarnings(d.PaidOutEarnings);
     if (d.LastTotals.size() == Monetization::StreamCount) {
         m->SetLastTotals({d.LastTotals[0], d.LastTotals[1], d.LastTotals[2], d.LastTotals[3]});
     }
@@ -138,8 +161,19 @@ void RefreshPayAppData(SaveData& save) {
     if (!wallet) return;
     save.PayApp.WalletId = wallet->WalletId();
     save.PayApp.GrandTotal = wallet->GrandTotal();
-    // The link mark is read back from the payout's selection image here once the payout exists; until then
-    // IsWalletLinked keeps its value.
+    if (const Payout* payout = FindPayout(); payout && payout->selectionImage)
+        save.PayApp.IsWalletLinked = payout->selectionImage->Enabled();
+}
+
+void RefreshProfileData(SaveData& save) {
+    const Profile* profile = FindProfile();
+    if (!profile) return;
+    if (const engine::Label* name = profile->profileNameText.Get()) save.Profile.Name = name->text;
+    if (const engine::Label* joined = profile->joinedDateText.Get()) {
+        const std::string_view text = joined->text;
+        const std::string_view prefix = Profile::JoinedPrefix;
+        save.Profile.JoinedDate = std::string(text.starts_with(prefix) ? text.substr(prefix.size()) : text);
+    }
 }
 
 void RefreshStatsData(SaveData& save) {
@@ -155,7 +189,7 @@ void RefreshMonetizationData(SaveData& save) {
     CopyStreams(d, *m);
     d.CurrentVideoEarningMultiplier = m->CurrentVideoEarningMultiplier();
     d.PostsThisDeal = m->PostsThisDeal();
-    // The payout's paid-out amount is copied here once the payout exists; until then it keeps its value.
+    if (const Payout* payout = FindPayout()) d.PaidOutEarnings = payout->PaidOutEarnings();
     const auto totals = m->GetLastTotals();
     d.LastTotals.assign(totals.begin(), totals.end());
 }
@@ -187,7 +221,7 @@ std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
         {"LoadPlayerPositionWhenReady", [] { return static_cast<bool>(PlayerMovement::Instance); },
          LoadPlayerPosition},
         {"LoadPayAppDataWhenReady", [] { return static_cast<bool>(PayApp::Instance); }, LoadPayAppData},
-        // The profile comes here.
+        {"LoadProfileDataWhenReady", [] { return FindProfile() != nullptr; }, LoadProfileData},
         {"LoadStatsDataWhenReady", [] { return static_cast<bool>(StatsManager::Instance); }, LoadStatsData},
         {"LoadMonetizationDataWhenReady", [] { return FindMonetization() != nullptr; }, LoadMonetizationData},
         {"RestorePostButtonCooldownsWhenReady", [] { return !PostButton::GetAllButtons().empty(); },
@@ -201,7 +235,7 @@ std::vector<GameManager::RefreshBlock> GameManager::BuildRefreshBlocks() {
     return {
         {"LoadPlayerPositionWhenReady", RefreshPlayerPosition},
         {"LoadPayAppDataWhenReady", RefreshPayAppData},
-        // The profile comes here.
+        {"LoadProfileDataWhenReady", RefreshProfileData},
         {"LoadStatsDataWhenReady", RefreshStatsData},
         {"LoadMonetizationDataWhenReady", RefreshMonetizationData},
         {"RestorePostButtonCooldownsWhenReady", RefreshPostButtons},

@@ -22,6 +22,14 @@ engine::SpritePtr RoundedFrame(int width, int height, float radius, Color c, flo
     Painter(*t).FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius, c);
     return ArtSprite(t, border);
 }
+// A rounded panel with an edge of its own colour, 9-sliced.
+engine::SpritePtr EdgedPanel(Color edge, Color fill, float radius, float edgeWidth, float border) {
+    auto t = std::make_shared<Texture>(64, 64);
+    Painter p(*t);
+    p.FillRoundedRect(0, 0, 64, 64, radius, edge);
+    p.FillRoundedRect(edgeWidth, edgeWidth, 64 - 2 * edgeWidth, 64 - 2 * edgeWidth, radius - edgeWidth, fill);
+    return ArtSprite(t, border);
+}
 engine::SpritePtr Icon(std::shared_ptr<Texture> t) { return engine::Sprite::Create(std::move(t), {}, {0.5f, 0.5f}); }
 
 // A rounded badge in the stream's or statistic's colour; the glyph is painted over it in white.
@@ -49,14 +57,7 @@ float Circle(float x, float y, float cx, float cy, float r) {
 
 const ArtTable& VidnookArt() {
     static const ArtTable drawers = {
-        {"vid_card",
-         [] {
-             auto t = std::make_shared<Texture>(64, 64);
-             Painter p(*t);
-             p.FillRoundedRect(0, 0, 64, 64, 20, CardEdge);
-             p.FillRoundedRect(2, 2, 60, 60, 18, CardFill);
-             return ArtSprite(t, 24);
-         }},
+        {"vid_card", [] { return EdgedPanel(CardEdge, CardFill, 20, 2, 24); }},
         {"vid_info_panel",
          [] {
              auto t = std::make_shared<Texture>(64, 64);
@@ -66,6 +67,11 @@ const ArtTable& VidnookArt() {
              return ArtSprite(t, 24);
          }},
         {"vid_pill", [] { return RoundedFrame(64, 64, 28, White, 30); }},
+        // The payout page's link button: grey while no wallet is linked, teal once one is.
+        {"vid_wallet_unlinked",
+         [] { return EdgedPanel({0.44f, 0.44f, 0.52f, 1}, {0.30f, 0.30f, 0.37f, 1}, 22, 3, 26); }},
+        {"vid_wallet_linked",
+         [] { return EdgedPanel({0.36f, 0.86f, 0.80f, 1}, {0.07f, 0.33f, 0.35f, 1}, 22, 3, 26); }},
         {"vid_bar_track", [] { return RoundedFrame(64, 32, 16, {0.09f, 0.08f, 0.13f, 1}, 16); }},
         {"vid_bar_fill",
          [] {

@@ -53,13 +53,6 @@ float ValueFor(const std::array<float, 10>& values, int32_t level) {
     return level >= 2 && level <= 10 ? values[level - 1] : values[0];
 }
 
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
-}
-
 template <class T> T* At(const std::vector<engine::Handle<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
 }
@@ -167,10 +160,10 @@ void Monetization::SetPostsThisDeal(int32_t posts) {
 }
 
 void Monetization::IncrementPostCount() {
-    SetPostsThisDeal(SaturatingAdd(postsThisDeal, 1));
+    SetPostsThisDeal(engine::SaturatingAdd(postsThisDeal, 1));
     if (postsThisDeal >= SponsorshipPostsPerDeal) {
         SetPostsThisDeal(postsThisDeal - SponsorshipPostsPerDeal);
-        SponsorshipDealsCompleted = SaturatingAdd(SponsorshipDealsCompleted, 1);
+        SponsorshipDealsCompleted = engine::SaturatingAdd(SponsorshipDealsCompleted, 1);
     }
     vidnookui::SetText(sponsorshipProgressText.Get(),
                        Format("{0}/{1}", {postsThisDeal, SponsorshipPostsPerDeal}));

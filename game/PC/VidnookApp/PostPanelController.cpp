@@ -28,9 +28,7 @@ constexpr int SponsorshipStream = static_cast<int>(MonetizationType::Sponsorship
 
 // Counters of a long, busy video must stop at the top of the range rather than wrap.
 void AddClamped(int32_t& counter, int64_t amount) {
-    const int64_t sum = static_cast<int64_t>(counter) + amount;
-    counter = static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    counter = engine::SaturatingAdd(counter, amount);
 }
 
 void SetLabel(const engine::Handle<engine::Label>& label, std::string text) {
@@ -232,10 +230,7 @@ void PostPanelController::FinalizeStats() {
     if (stats) stats->AddVideoStats(displayedSubs, displayedViews, 0.0f);
     if (m) {
         m->UpdateLockedPanels();
-        const bool dealsOpen = static_cast<int>(m->unlockedPanels.size()) > SponsorshipStream &&
-                               m->unlockedPanels[SponsorshipStream] &&
-                               m->unlockedPanels[SponsorshipStream]->ActiveSelf();
-        if (dealsOpen) {
+        if (SponsorshipDealsOpen(*m)) {
             if (m->SponsorshipsJustUnlocked()) {
                 m->ConsumeSponsorshipsJustUnlockedFlag();
             } else {
@@ -318,6 +313,11 @@ void PostPanelController::SetMonetizationUIActive(bool affiliate, bool ads, bool
     ShowLabel(affiliateLiveClicksText, affiliate);
     ShowLabel(adsWatchedText, ads);
     ShowLabel(merchItemsSoldText, merch);
+}
+
+bool PostPanelController::SponsorshipDealsOpen(const Monetization& m) {
+    return static_cast<int>(m.unlockedPanels.size()) > SponsorshipStream && m.unlockedPanels[SponsorshipStream] &&
+           m.unlockedPanels[SponsorshipStream]->ActiveSelf();
 }
 
 bool PostPanelController::IsMonetizationUnlocked(int stream) const {

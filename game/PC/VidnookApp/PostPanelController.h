@@ -29,6 +29,7 @@ class World;
 
 class ChatLineDatabase;
 class Monetization;
+struct VideoSessionData;
 
 class PostPanelController : public engine::Component {
 public:
@@ -77,7 +78,12 @@ public:
     void Close();
     void Exit();
     void EndVideoEarly();
+    // The load's last step: completes offline, or resumes, the video the save record holds as running.
     void RestoreOfflineSessionIfAny();
+    // Credits a stored video as if it had run to its end: estimated views, subscribers and stream counts.
+    void CompleteOfflineSession(const VideoConfig& row, const VideoSessionData& stored);
+    // Views per second of a video of that row on a channel with that many subscribers, on average.
+    static float EstimateAverageViewRate(const VideoConfig& row, int32_t totalSubs);
 
     void OnPause(bool paused) override;
     void OnQuit() override;
@@ -118,6 +124,8 @@ private:
     void SetCanvasGroup(bool visible);
     void SetMonetizationUIActive(bool affiliate, bool ads, bool merch);
     bool IsMonetizationUnlocked(int stream) const;
+    // The sponsorship stream's unlocked view is showing, so a finished video counts toward a deal.
+    static bool SponsorshipDealsOpen(const Monetization& m);
     void ShowRemaining(float secondsLeft);
 
     // Chat feed.
@@ -129,6 +137,8 @@ private:
     void PersistVideoSessionStart();
     void PersistOngoingProgress();
     void ClearPersistedVideoSession();
+    void WriteProgressTo(VideoSessionData& stored) const;
+    void ResumeSession(const VideoConfig& row, VideoSessionData& stored, double secondsSinceStart);
 
     float videoDuration = 0.0f;
     float growthFactor = 0.0f;

@@ -1,24 +1,12 @@
 #include "game/PC/VidnookApp/StatsManager.h"
 
-#include <limits>
-
 #include "engine/core/World.h"
 #include "engine/text/Format.h"
+#include "engine/util/MathUtil.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/VidnookUi.h"
 
 engine::Handle<StatsManager> StatsManager::Instance;
-
-namespace {
-
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
-}
-
-} // namespace
 
 void StatsManager::OnCreate() {
     if (Instance && !Instance.Is(this)) {
@@ -57,8 +45,8 @@ void StatsManager::UpdateUI() {
 }
 
 void StatsManager::AddVideoStats(int32_t subsGained, int32_t viewsGained, float /*earningsGained*/) {
-    TotalSubs = SaturatingAdd(TotalSubs, subsGained);
-    TotalViews = SaturatingAdd(TotalViews, viewsGained);
-    TotalVideos = SaturatingAdd(TotalVideos, 1);
+    TotalSubs = engine::SaturatingAdd(TotalSubs, subsGained);
+    TotalViews = engine::SaturatingAdd(TotalViews, viewsGained);
+    TotalVideos = engine::SaturatingAdd(TotalVideos, 1);
     UpdateUI();
 }

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/WorkerPool.h"
 #include "game/Data/GameManager.h"
 #include "game/PC/WallooApp/PayApp.h"
 #include "game/House/PlayerMovement.h"
+#include "game/PC/VidnookApp/Payout.h"
 #include "game/PC/VidnookApp/PostButton.h"
+#include "game/PC/VidnookApp/Profile.h"
+#include "scenes/VidnookChannel.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/game/PC/VidnookApp/ChannelFixture.h"
 
@@ -12,16 +19,22 @@ namespace {
 
 class ChannelSaveFixture : public ChannelFixture {
 protected:
-    GameManager* LoadWith(const SaveData& saved) {
+    // Every owner the load waits for, as the game scene has them; the payout and the profile pages can be
+    // left out to see what the load does without them.
+    GameManager* LoadWith(const SaveData& saved, bool withPayout = true, bool withProfile = true) {
         dir.Write("saveData.json", SaveDataToText(saved));
         GameManager* gm = nullptr;
         world.Instantiate([&](engine::World& w, engine::SceneObject*) {
             engine::SceneObject* o = w.CreateObject("GameManager");
             gm = o->AddComponent<GameManager>();
             // The load restores the wallet before the channel and waits for it.
-            w.CreateObject("Wallet", o)->AddComponent<PayApp>();
+            wallet = w.CreateObject("Wallet", o)->AddComponent<PayApp>();
             // The load also waits for a post button before it restores the cooldowns.
             w.CreateObject("PostButton", o)->AddComponent<PostButton>();
+            engine::SceneObject* pages = w.CreateObject("ChannelPages", o);
+            pages->GetOrAddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {1460, 836});
+            if (withPayout) payout = scenes::BuildPayoutPage(w, pages)->GetComponent<Payout>();
+            if (withProfile) profile = scenes::BuildProfilePage(w, pages)->GetComponent<Profile>();
             return o;
         });
         // The load restores the player first and waits for one.
@@ -31,8 +44,16 @@ protected:
             engine::WorkerPool::Shared().WaitIdle();
             world.Step(0.1f);
         }
-        EXPECT_FALSE(GameManager::IsLoading);
+        if (withProfile) {
+            EXPECT_FALSE(GameManager::IsLoading);
+        }
         return gm;
+    }
+
+    std::optional<SaveData> SavedNow(GameManager& gm) {
+        gm.SaveEverything();
+        SaveSystem::Flush(std::chrono::seconds(10));
+        return SaveDataFromText(dir.Read("saveData.json"));
     }
 
     static SaveData Channel() {
@@ -55,6 +76,9 @@ protected:
     }
 
     TempSaveFolder dir;
+    PayApp* wallet = nullptr;
+    Payout* payout = nullptr;
+    Profile* profile = nullptr;
 };
 
 TEST_F(ChannelSaveFixture, LoadRestoresTheChannelAndKeepsTheDealProgress) {
@@ -96,6 +120,79 @@ TEST_F(ChannelSaveFixture, SaveWritesTheChannelBackAndAShortTotalsListIsIgnored)
     EXPECT_FLOAT_EQ(onDisk->Monetization.CurrentVideoEarningMultiplier, 1.4f);
     ASSERT_EQ(onDisk->Monetization.LastTotals.size(), 4u);
     EXPECT_EQ(onDisk->Monetization.LastTotals[0], M().GetLastTotals()[0]);
+}
+
+TEST(ChannelSaveOrder, RestoreStepsAndRefreshBlocksRunInTheOwnersOrder) {
+    std::vector<std::string> steps;
+    for (const GameManager::RestoreStep& step : GameManager::BuildRestoreSteps())
+        steps.push_back(step.name);
+    EXPECT_EQ(steps, (std::vector<std::string>{"LoadPlayerPositionWhenReady", "LoadPayAppDataWhenReady",
+                                               "LoadProfileDataWhenReady", "LoadStatsDataWhenReady",
+                                               "LoadMonetizationDataWhenReady", "RestorePostButtonCooldownsWhenReady",
+                                               "RestoreOfflineSessionIfAny"}));
+    std::vector<std::string> blocks;
+    for (const GameManager::RefreshBlock& block : GameManager::BuildRefreshBlocks())
+        blocks.push_back(block.afterStep);
+    EXPECT_EQ(blocks, (std::vector<std::string>{"LoadPlayerPositionWhenReady", "LoadPayAppDataWhenReady",
+                                                "LoadProfileDataWhenReady", "LoadStatsDataWhenReady",
+                                                "LoadMonetizationDataWhenReady",
+                                                "RestorePostButtonCooldownsWhenReady"}));
+}
+
+TEST_F(ChannelSaveFixture, LinkPaidOutAndProfileAreRestoredAndWrittenBackUnchanged) {
+    SaveData saved = Channel();
+    saved.PayApp = {"flat@wloo", 2500.0f, true};
+    saved.Monetization.PaidOutEarnings = 300.0f;
+    saved.Profile = {"Night Owl", "March 5, 2026"};
+    GameManager* gm = LoadWith(saved);
+    ASSERT_TRUE(payout && profile);
+    EXPECT_TRUE(payout->IsLinked());
+    EXPECT_FLOAT_EQ(payout->PaidOutEarnings(), 300.0f);
+    EXPECT_EQ(Text(profile->profileNameText), "Night Owl");
+    EXPECT_EQ(Text(profile->joinedDateText), "Joined: March 5, 2026");
+    world.Step(0.02f);
+    EXPECT_EQ(Text(payout->withdrawLimitValue), "21/10000") << "321 earned, 300 paid out";
+
+    auto onDisk = SavedNow(*gm);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->PayApp, saved.PayApp);
+    EXPECT_EQ(onDisk->Profile.Name, "Night Owl");
+    EXPECT_EQ(onDisk->Profile.JoinedDate, "March 5, 2026") << "saved without the label's prefix";
+    EXPECT_FLOAT_EQ(onDisk->Monetization.PaidOutEarnings, 300.0f);
+    EXPECT_EQ(onDisk->Stats, saved.Stats);
+
+    payout->selectionImage->SetEnabled(false);
+    profile->joinedDateText->text = "some day";
+    onDisk = SavedNow(*gm);
+    ASSERT_TRUE(onDisk);
+    EXPECT_FALSE(onDisk->PayApp.IsWalletLinked);
+    EXPECT_EQ(onDisk->Profile.JoinedDate, "some day") << "a label without the prefix is saved as it stands";
+}
+
+TEST_F(ChannelSaveFixture, AnEmptySavedProfileLeavesTheScenesName) {
+    GameManager* gm = LoadWith(Channel());
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(Text(profile->profileNameText), "My Channel");
+    auto onDisk = SavedNow(*gm);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Profile.Name, "My Channel");
+}
+
+TEST_F(ChannelSaveFixture, WithoutAPayoutTheLinkAndThePaidOutAmountKeepTheirRecordedValues) {
+    SaveData saved = Channel();
+    saved.PayApp.IsWalletLinked = true;
+    saved.Monetization.PaidOutEarnings = 12000.0f;
+    GameManager* gm = LoadWith(saved, /*withPayout=*/false);
+    auto onDisk = SavedNow(*gm);
+    ASSERT_TRUE(onDisk);
+    EXPECT_TRUE(onDisk->PayApp.IsWalletLinked);
+    EXPECT_FLOAT_EQ(onDisk->Monetization.PaidOutEarnings, 12000.0f);
+}
+
+TEST_F(ChannelSaveFixture, WithoutAProfileTheLoadWaitsForOne) {
+    LoadWith(Channel(), true, /*withProfile=*/false);
+    EXPECT_TRUE(GameManager::IsLoading);
+    EXPECT_EQ(model.stats->TotalSubs, 0) << "the steps after the profile have not run";
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// One run of the real game: starts at the title, taps Play and waits for the load to end; the caller
+// plays, and the run quits (the game's own quit path) when asked or when it goes away.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "game/Data/GameManager.h"
+#include "scenes/Scenes.h"
+#include "tools/ScriptedPlayer.h"
+
+namespace e2etest {
+
+struct GameRun {
+    engine::World world;
+    tools::ScriptedPlayer player;
+
+    explicit GameRun(float frameSeconds = 1.0f / 60.0f) : player(world, 1280, 720, frameSeconds) {
+        scenes::RegisterScenes(world);
+        world.LoadScene(scenes::TitleSceneName);
+        player.Step(2);
+        EXPECT_TRUE(player.TapObject("PlayButton"));
+        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
+            player.Step();
+        EXPECT_FALSE(GameManager::IsLoading);
+    }
+    ~GameRun() { Quit(); }
+    void Quit() {
+        if (quit) return;
+        quit = true;
+        world.SendQuit();
+        world.DestroyEverything();
+    }
+    std::string TextOf(const std::string& name) const {
+        const engine::SceneObject* o = world.FindByName(name);
+        const engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
+        return label ? label->text : "<none>";
+    }
+
+private:
+    bool quit = false;
+};
+
+} // namespace e2etest
