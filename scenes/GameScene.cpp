@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ComputerScreen.h"
 #include "scenes/Room.h"
+#include "scenes/SidePanels.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/VidnookPost.h"
 #include "scenes/WalletApp.h"
@@ -15,12 +16,14 @@ void BuildGameScene(engine::World& w) {
     // The apps go into the computer's windows, which stay active: every owner the load waits for must be
     // active here, or loading never ends.
     ComputerScreen computer = BuildComputerScreen(w);
-    BuildRoom(w, computer.root);
+    RoomHud room = BuildRoom(w, computer.root);
     VidnookModel vidnook = BuildVidnookModel(w, computer.vidnookPageArea);
     SetVidnookPage(computer, "Analytics", vidnook.statisticsPage);
     SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);
     BuildVidnookPost(w, computer.vidnookHome);
-    BuildWalletArea(w, computer.wallooContent);
+    engine::SceneObject* moneyPanel = BuildWalletArea(w, computer.wallooContent);
+    // Last: its first refresh reads the furniture built above.
+    BuildSidePanels(w, room, moneyPanel);
 }
 
 } // namespace scenes

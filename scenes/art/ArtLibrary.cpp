@@ -179,7 +179,8 @@ const ArtTable& CoreArt() {
 }
 
 std::vector<const ArtTable*> AllArtTables() {
-    return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt(), &LiveArt(), &ComputerArt()};
+    return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt(), &LiveArt(), &ComputerArt(),
+            &SideArt()};
 }
 
 namespace {
