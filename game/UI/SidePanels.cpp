@@ -89,7 +89,10 @@ void SidePanels::SetPicture(engine::Button* button, const engine::SpritePtr& on,
     if (!button) return;
     const engine::SpritePtr& sprite = state ? on : off;
     if (!sprite) return;
-    if (engine::Image* image = button->TargetImage()) image->sprite = sprite;
+    // The button takes its target picture only at its own creation, which may come after this one's.
+    engine::Image* image = button->TargetImage();
+    if (!image) image = button->Owner().GetComponent<engine::Image>();
+    if (image) image->sprite = sprite;
 }
 
 void SidePanels::ApplyPresentRule(engine::Button* button, const std::string& tag, const engine::SpritePtr& on,
