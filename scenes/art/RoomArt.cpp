@@ -320,7 +320,7 @@ const ArtTable& RoomArt() {
          [] {
              return Food([](Painter& p) {
                  p.FillRoundedRect(52, 50, 56, 88, 8, {1, 1, 1, 1});
-                 p.FillTriangle({52, 52}, {108, 52}, {80, 24}, {0.95f, 0.95f, 0.97f, 1});
+                 p.FillTriangle({52, 52}, {108, 52}, {80, 24}, {0.78f, 0.84f, 0.94f, 1});
                  p.FillRect(52, 78, 56, 30, {0.35f, 0.60f, 0.90f, 1});
                  p.StrokeRoundedRect(52, 50, 56, 88, 8, 2, {0.70f, 0.74f, 0.80f, 1});
              });
