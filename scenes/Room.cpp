@@ -226,8 +226,8 @@ void AddBulbs(World& w, SceneObject* room) {
         auto* collider = o->AddComponent<CircleCollider2D>();
         collider->radius = 0.4f;
         collider->offset = {0.0f, -0.3f};
-        AddPointLight(w, o, (std::string(name) + "Light").c_str(), {0.0f, -0.4f, 0.0f}, {1.0f, 0.85f, 0.6f, 1},
-                      1.0f, 6.0f, true);
+        AddPointLight(w, o, (std::string(name) + "Light").c_str(), {0.0f, -0.4f, 0.0f},
+                      {1.0f, 0.85f, 0.6f, 1}, 1.0f, 6.0f, true);
         auto* bulb = o->AddComponent<LightBulb>();
         bulb->bulbId = name;
         bulb->BulbON = ArtLibrary::Get("room_bulb");
@@ -268,13 +268,15 @@ void AddFridgeInventory(World& w, SceneObject* hud, GenericFurnitureInteraction*
         {"Milk", "food_milk"}, {"Apples", "food_apples"}, {"Pizza", "food_pizza"}, {"Juice", "food_juice"}};
     for (int i = 0; i < 4; ++i) {
         const float x = -300.0f + 200.0f * static_cast<float>(i);
-        SceneObject* tile = w.CreateObject(std::string("Food") + foods[i].first, card);
+        const std::string name = std::string("Food") + foods[i].first;
+        SceneObject* tile = w.CreateObject(name, card);
         tile->GetOrAddComponent<RectTransform>()->Place({0.5f, 0.5f}, {x, 55}, {140, 140});
         auto* image = tile->AddComponent<Image>();
         image->sprite = ArtLibrary::Get(foods[i].second);
         image->raycastTarget = false;
-        AddLabel(w, card, "FoodName", foods[i].first, 34, {0.5f, 0.5f}, {x, -45}, {190, 44})->color = {
-            0.30f, 0.32f, 0.38f, 1};
+        Label* caption = AddLabel(w, card, (name + "Name").c_str(), foods[i].first, 34, {0.5f, 0.5f}, {x, -45},
+                                  {190, 44});
+        caption->color = {0.30f, 0.32f, 0.38f, 1};
     }
 }
 

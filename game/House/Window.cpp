@@ -84,7 +84,8 @@ void Window::EaseLight(float dt) {
     if (!light) return;
     const float step = lightLerpSpeed * dt;
     const float gap = targetLightIntensity - light->intensity;
-    light->intensity = std::fabs(gap) <= step ? targetLightIntensity : light->intensity + std::copysign(step, gap);
+    light->intensity =
+        std::fabs(gap) <= step ? targetLightIntensity : light->intensity + std::copysign(step, gap);
     const float t = std::clamp(colorLerpSpeed * dt, 0.0f, 1.0f);
     engine::Color& c = light->color;
     c = {Toward(c.r, targetLightColor.r, t), Toward(c.g, targetLightColor.g, t),

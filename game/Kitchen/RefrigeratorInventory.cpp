@@ -17,8 +17,9 @@ void RefrigeratorInventory::CloseInventory() {
         leaving->OnPlayerDepart();
         if (player) {
             std::vector<PlayerMovement::FurnitureRef>& arrived = player->GetArrivedFurniture();
-            const auto it = std::find_if(arrived.begin(), arrived.end(),
-                                         [leaving](const PlayerMovement::FurnitureRef& r) { return r.Is(leaving); });
+            const auto it =
+                std::find_if(arrived.begin(), arrived.end(),
+                             [leaving](const PlayerMovement::FurnitureRef& r) { return r.Is(leaving); });
             if (it != arrived.end()) arrived.erase(it);
             // Only out of this piece: freeing the character from another one would skip that piece's
             // departure (at the desk the monitor would stay lit and humming).

@@ -48,7 +48,7 @@ void PcMark(Painter& p, Color c) {
 }
 
 void BedMark(Painter& p, Color c) {
-    p.FillRect(20, 40, 9, 62, c);          // headboard
+    p.FillRect(20, 40, 9, 62, c);            // headboard
     p.FillRoundedRect(32, 52, 24, 16, 7, c); // pillow
     p.FillRoundedRect(29, 70, 80, 16, 5, c); // mattress
     p.FillRect(100, 86, 9, 16, c);

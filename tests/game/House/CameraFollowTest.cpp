@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
-#include "game/Data/SaveData.h"
 #include "engine/render/Texture.h"
+#include "game/Data/SaveData.h"
 #include "game/House/CameraFollow.h"
 #include "tests/game/House/HouseFixture.h"
 
@@ -26,7 +26,8 @@ protected:
         follow = AddFollow(back, world.FindByName("LeftBoundary"), world.FindByName("RightBoundary"));
     }
 
-    CameraFollow* AddFollow(engine::SceneObject* back, engine::SceneObject* left, engine::SceneObject* right) {
+    CameraFollow* AddFollow(engine::SceneObject* back, engine::SceneObject* left,
+                            engine::SceneObject* right) {
         CameraFollow* f = nullptr;
         world.Instantiate([&](engine::World&, engine::SceneObject*) {
             f = cameraObject->AddComponent<CameraFollow>();

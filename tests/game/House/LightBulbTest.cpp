@@ -59,8 +59,8 @@ TEST_F(LightBulbTest, TheStoredStateAtCreation) {
         int stored; // -1: absent, -2: a text
         bool isOn;
     };
-    for (const Case& c : {Case{"absent", -1, true}, Case{"0", 0, false}, Case{"1", 1, true}, Case{"2", 2, false},
-                          Case{"a text", -2, false}}) {
+    for (const Case& c : {Case{"absent", -1, true}, Case{"0", 0, false}, Case{"1", 1, true},
+                          Case{"2", 2, false}, Case{"a text", -2, false}}) {
         SCOPED_TRACE(c.label);
         const std::string id = std::string("Bulb_") + c.label;
         if (c.stored >= 0) engine::SettingsStore::SetInt(LightBulb::OnKey(id), c.stored);

@@ -108,7 +108,8 @@ TEST_F(WindowTest, TheHourPicksThePictureAndTheLight) {
     struct Case {
         int hour, minute, slot;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{1, 59, 0}, Case{13, 30, 6}, Case{22, 0, 11}, Case{23, 59, 11}}) {
+    for (const Case& c :
+         {Case{0, 0, 0}, Case{1, 59, 0}, Case{13, 30, 6}, Case{22, 0, 11}, Case{23, 59, 11}}) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
         SetLocalTime(c.hour, c.minute);
         world.Step(Frame);
@@ -236,7 +237,8 @@ TEST_F(WindowTest, TheLoadClosesASavedWindowSilentlyAndTheSaveListsIt) {
     TapWorld({RealWindowX, 1});
     WalkUntilStill();
     SaveData next;
-    for (const GameManager::RefreshBlock& block : GameManager::BuildRefreshBlocks()) block.refresh(next);
+    for (const GameManager::RefreshBlock& block : GameManager::BuildRefreshBlocks())
+        block.refresh(next);
     EXPECT_EQ(next.Player.ArrivedFurnitureNames, std::vector<std::string>{"WindowA"});
 }
 

@@ -79,11 +79,16 @@ protected:
             sp->moneyPanel = p.money;
             sp->inventoryPanel = AddPanel("Inventory", true);
             float y = -10;
-            for (auto [field, name] : {std::pair{&sp->statsToggleButton, "Stats"}, {&sp->pcButton, "Pc"},
-                                       {&sp->bedButton, "BedB"}, {&sp->foodButton, "Food"},
-                                       {&sp->inventoryButton, "Inv"}, {&sp->inventoryCloseButton, "InvClose"},
-                                       {&sp->cameraButton, "Cam"}, {&sp->settingsButton, "Settings"},
-                                       {&sp->inboxButton, "Inbox"}, {&sp->calendarButton, "Calendar"},
+            for (auto [field, name] : {std::pair{&sp->statsToggleButton, "Stats"},
+                                       {&sp->pcButton, "Pc"},
+                                       {&sp->bedButton, "BedB"},
+                                       {&sp->foodButton, "Food"},
+                                       {&sp->inventoryButton, "Inv"},
+                                       {&sp->inventoryCloseButton, "InvClose"},
+                                       {&sp->cameraButton, "Cam"},
+                                       {&sp->settingsButton, "Settings"},
+                                       {&sp->inboxButton, "Inbox"},
+                                       {&sp->calendarButton, "Calendar"},
                                        {&sp->feedbackButton, "Feedback"}}) {
                 *field = AddButton(name, y);
                 y -= 90;
@@ -113,14 +118,15 @@ protected:
 TEST_F(SidePanelsTest, TheStoredStatsChoiceAndTheToggle) {
     struct Case {
         const char* label;
-        int stored; // -1: absent
+        int stored;     // -1: absent
         int statsPanel; // -1: none, 0 inactive, 1 active
         int moneyPanel;
         bool shownAtStart;
     };
-    for (const Case& c : {Case{"absent, stats active", -1, 1, 1, true}, Case{"absent, stats inactive", -1, 0, 1, false},
-                          Case{"2 stored", 2, 1, 1, false}, Case{"money panel only", -1, -1, 1, false},
-                          Case{"neither panel", -1, -1, -1, false}}) {
+    for (const Case& c :
+         {Case{"absent, stats active", -1, 1, 1, true}, Case{"absent, stats inactive", -1, 0, 1, false},
+          Case{"2 stored", 2, 1, 1, false}, Case{"money panel only", -1, -1, 1, false},
+          Case{"neither panel", -1, -1, -1, false}}) {
         SCOPED_TRACE(c.label);
         engine::SettingsStore::DeleteKey(SidePanels::StatsKey);
         if (c.stored >= 0) engine::SettingsStore::SetInt(SidePanels::StatsKey, c.stored);
@@ -216,15 +222,16 @@ TEST_F(SidePanelsTest, EveryTutorialFlagHidesAllElevenButtonsAtTheNextRefresh) {
     SidePanels* sp = Make({});
     auto* tutorial = world.CreateObject("Tutorial")->AddComponent<StubTutorial>();
     const auto allShown = [&](bool shown) {
-        for (const auto* b : {&sp->statsToggleButton, &sp->pcButton, &sp->bedButton, &sp->foodButton,
-                              &sp->inventoryButton, &sp->inventoryCloseButton, &sp->cameraButton,
-                              &sp->settingsButton, &sp->inboxButton, &sp->calendarButton, &sp->feedbackButton}) {
+        for (const auto* b :
+             {&sp->statsToggleButton, &sp->pcButton, &sp->bedButton, &sp->foodButton, &sp->inventoryButton,
+              &sp->inventoryCloseButton, &sp->cameraButton, &sp->settingsButton, &sp->inboxButton,
+              &sp->calendarButton, &sp->feedbackButton}) {
             if ((*b)->Owner().ActiveSelf() != shown) return false;
         }
         return true;
     };
-    for (bool StubTutorial::*flag : {&StubTutorial::transitioning, &StubTutorial::inPc, &StubTutorial::walk,
-                                     &StubTutorial::pc}) {
+    for (bool StubTutorial::*flag :
+         {&StubTutorial::transitioning, &StubTutorial::inPc, &StubTutorial::walk, &StubTutorial::pc}) {
         tutorial->*flag = true;
         EXPECT_TRUE(allShown(true)) << "nothing changes between refreshes";
         RefreshSidePanels();
