@@ -96,7 +96,7 @@ Button* AddColumnButton(World& w, SceneObject* canvas, const char* name, int row
 
 } // namespace
 
-void BuildSidePanels(World& w, const RoomHud& room, SceneObject* moneyPanel) {
+SidePanels* BuildSidePanels(World& w, const RoomHud& room, SceneObject* moneyPanel) {
     SceneObject* canvas = w.CreateObject(SidePanelsHudName);
     canvas->AddComponent<Canvas>()->sortingOrder = -1;
     canvas->GetOrAddComponent<RectTransform>()->Stretch();
@@ -131,6 +131,7 @@ void BuildSidePanels(World& w, const RoomHud& room, SceneObject* moneyPanel) {
     panels->cameraModeOnSprite = art("side_camera_on");
     panels->cameraModeOffSprite = art("side_camera_off");
     panels->emptyButtonSprite = art("side_empty");
+    return panels;
 }
 
 } // namespace scenes

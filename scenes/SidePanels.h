@@ -7,6 +7,8 @@ class SceneObject;
 class World;
 } // namespace engine
 
+class SidePanels;
+
 namespace scenes {
 
 struct RoomHud;
@@ -15,6 +17,8 @@ inline constexpr const char* SidePanelsHudName = "SidePanelsHUD";
 inline constexpr const char* StatsPanelName = "StatsPanel";
 
 // Built after the room and the money label, whose cupboard panel and money panel it shows and hides.
-void BuildSidePanels(engine::World& world, const RoomHud& room, engine::SceneObject* moneyPanel);
+// The overlay panels' builders set its settings, inbox, calendar and feedback buttons (the second column,
+// at x -124 from the right edge, is kept free for them).
+SidePanels* BuildSidePanels(engine::World& world, const RoomHud& room, engine::SceneObject* moneyPanel);
 
 } // namespace scenes
