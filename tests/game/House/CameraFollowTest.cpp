@@ -103,6 +103,24 @@ TEST_F(CameraFollowTest, TheRoomFollowsTheFingerOneToOneAndOnlySideways) {
     engine::Screen::SetSize(1280, 720);
 }
 
+TEST_F(CameraFollowTest, AWidenedWindowKeepsTheViewInsideTheRoom) {
+    engine::SceneObject* farLeft = world.CreateObject("FarLeft");
+    farLeft->SetPosition({-30, 0, 0});
+    engine::SceneObject* farRight = world.CreateObject("FarRight");
+    farRight->SetPosition({30, 0, 0});
+    world.Destroy(follow);
+    world.Step(Frame);
+    follow = AddFollow(world.FindByName("Background"), farLeft, farRight);
+    cameraObject->SetPosition({29, 0, -10});
+    follow->ToggleCameraMode(); // only the clamp runs
+    world.Step(Frame);
+    EXPECT_NEAR(CamX(), 30.0f - 0.8f * 5.0f * 1280.0f / 720.0f, 1e-4f);
+    engine::Screen::SetSize(2560, 720); // the desktop window dragged wider
+    world.Step(Frame);
+    EXPECT_NEAR(CamX(), 30.0f - 0.8f * 5.0f * 2560.0f / 720.0f, 1e-4f);
+    engine::Screen::SetSize(1280, 720);
+}
+
 TEST_F(CameraFollowTest, AfterTheReleaseTheCameraGlidesBackToTheCharacter) {
     const engine::Vec2 wall = ScreenOf({-1, 2});
     Press(wall);
