@@ -2,9 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "game/UI/SidePanels.h"
 #include "scenes/ComputerScreen.h"
 #include "scenes/OverlayPanels.h"
 #include "scenes/Room.h"
+#include "scenes/SidePanels.h"
 #include "scenes/VidnookChannel.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/VidnookPost.h"
@@ -17,15 +19,21 @@ void BuildGameScene(engine::World& w) {
     // The apps go into the computer's windows, which stay active: every owner the load waits for must be
     // active here, or loading never ends.
     ComputerScreen computer = BuildComputerScreen(w);
-    BuildRoom(w, computer.root);
+    RoomHud room = BuildRoom(w, computer.root);
     VidnookModel vidnook = BuildVidnookModel(w, computer.vidnookPageArea);
     SetVidnookPage(computer, "Analytics", vidnook.statisticsPage);
     SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);
     SetVidnookPage(computer, "Payout", BuildPayoutPage(w, computer.vidnookPageArea));
     SetVidnookPage(computer, "Profile", BuildProfilePage(w, computer.vidnookPageArea));
     BuildVidnookPost(w, computer.vidnookHome);
-    BuildWalletArea(w, computer.wallooContent);
-    BuildOverlayPanels(w);
+    engine::SceneObject* moneyPanel = BuildWalletArea(w, computer.wallooContent);
+    const OverlayButtons overlay = BuildOverlayPanels(w);
+    // Last: its first refresh reads the furniture built above.
+    SidePanels* side = BuildSidePanels(w, room, moneyPanel);
+    side->settingsButton = overlay.settingsButton;
+    side->inboxButton = overlay.inboxButton;
+    side->calendarButton = overlay.calendarButton;
+    side->feedbackButton = overlay.feedbackButton;
 }
 
 } // namespace scenes

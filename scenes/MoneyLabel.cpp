@@ -19,7 +19,7 @@ constexpr float CoinSize = 60;
 
 } // namespace
 
-MoneyUI* BuildMoneyLabel(engine::World& w) {
+MoneyUI* BuildMoneyLabel(engine::World& w, engine::SceneObject** panelOut) {
     using namespace engine;
     SceneObject* hud = w.CreateObject("HUD");
     hud->AddComponent<Canvas>()->sortingOrder = 40;
@@ -31,6 +31,7 @@ MoneyUI* BuildMoneyLabel(engine::World& w) {
     auto* money = logic->AddComponent<MoneyUI>();
 
     SceneObject* panel = w.CreateObject("MoneyPanel", hud);
+    if (panelOut) *panelOut = panel;
     panel->GetOrAddComponent<RectTransform>()->Place({0, 1}, {Margin, -Margin}, PanelSize);
     auto* back = panel->AddComponent<Image>();
     back->sprite = ArtLibrary::Get("panel");

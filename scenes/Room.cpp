@@ -8,20 +8,23 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/House/CameraFollow.h"
 #include "game/House/GenericFurnitureInteraction.h"
 #include "game/House/IRoomTutorial.h"
+#include "game/House/LightBulb.h"
 #include "game/House/PlayerMovement.h"
+#include "game/House/Window.h"
+#include "game/Kitchen/RefrigeratorInventory.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
 
@@ -184,20 +187,102 @@ SceneObject* AddPanel(World& w, SceneObject* hud, const char* name, const std::s
     return panel;
 }
 
-void Hide(SceneObject* panel) {
-    if (auto* group = panel->GetComponent<CanvasGroup>()) {
-        group->alpha = 0.0f;
-        group->interactable = false;
-        group->blocksRaycasts = false;
-    } else {
-        panel->SetActive(false);
+// Windows: furniture that does not hide the character; walking there closes or opens the blinds. The
+// light by each two hours of the day: night, sunrise, morning, midday, golden hour, sunset, dusk.
+void AddWindows(World& w, SceneObject* room) {
+    constexpr Color Night{0.30f, 0.36f, 0.65f, 1}, Sunrise{1, 0.70f, 0.45f, 1}, Morning{1, 0.93f, 0.80f, 1},
+        Midday{1, 1, 0.95f, 1}, Golden{1, 0.85f, 0.60f, 1}, Sunset{1, 0.60f, 0.40f, 1},
+        Dusk{0.45f, 0.42f, 0.70f, 1};
+    const std::vector<Color> colors{Night, Night, Night, Sunrise, Morning, Morning,
+                                    Midday, Midday, Golden, Sunset, Dusk, Dusk};
+    const std::vector<float> intensities{0.12f, 0.12f, 0.12f, 0.6f, 0.9f, 0.9f,
+                                         1.0f, 1.0f, 0.8f, 0.5f, 0.2f, 0.2f};
+    for (auto [name, x] : {std::pair{"Window1", -11.0f}, std::pair{"Window2", 12.0f}}) {
+        SceneObject* o = w.CreateObject(name, room);
+        o->SetLayer(LayerMask::kDetectingFurniture);
+        o->SetPosition({x, 1.4f, 0.0f});
+        AddSprite(o, "window_slot_6", WindowOrder);
+        o->AddComponent<BoxCollider2D>()->size = {2.5f, 2.5f};
+        AddPointLight(w, o, (std::string(name) + "Light").c_str(), {0.0f, -2.0f, 0.0f}, Midday, 1.0f, 4.0f,
+                      true);
+        auto* window = o->AddComponent<Window>();
+        window->windowId = name;
+        for (int i = 0; i < Window::SlotCount; ++i)
+            window->windowSprites[i] = ArtLibrary::Get("window_slot_" + std::to_string(i));
+        window->closedWindowSprite = ArtLibrary::Get("window_closed");
+        window->lightColors = colors;
+        window->lightIntensities = intensities;
+        window->audioClip = GeneratedSounds::Swish();
     }
 }
 
-// Leaves the furniture the character is in, when that is this one.
-void LeaveIfIn(IFurnitureInteraction* f) {
-    PlayerMovement* player = PlayerMovement::Instance.Get();
-    if (player && f && player->GetCurrentInteractingFurniture() == f) player->ToggleFurniture(f);
+// Ceiling bulbs, switched by a press on the glass. Kept clear of the computer's title-bar buttons when
+// the character sits at the desk.
+void AddBulbs(World& w, SceneObject* room) {
+    for (auto [name, x] : {std::pair{"Bulb1", -5.0f}, std::pair{"Bulb2", 5.5f}}) {
+        SceneObject* o = w.CreateObject(name, room);
+        o->SetPosition({x, 4.2f, 0.0f});
+        AddSprite(o, "room_bulb", BulbOrder);
+        auto* collider = o->AddComponent<CircleCollider2D>();
+        collider->radius = 0.4f;
+        collider->offset = {0.0f, -0.3f};
+        AddPointLight(w, o, (std::string(name) + "Light").c_str(), {0.0f, -0.4f, 0.0f},
+                      {1.0f, 0.85f, 0.6f, 1}, 1.0f, 6.0f, true);
+        auto* bulb = o->AddComponent<LightBulb>();
+        bulb->bulbId = name;
+        bulb->BulbON = ArtLibrary::Get("room_bulb");
+        bulb->BulbOFF = ArtLibrary::Get("room_bulb_off");
+        bulb->clickAudioClip = GeneratedSounds::Switch();
+    }
+}
+
+// The close of an inventory: on an always-active object of the room's overlay, so the panel can hide.
+RefrigeratorInventory* AddInventoryLogic(World& w, SceneObject* hud, const char* name,
+                                         GenericFurnitureInteraction* owner) {
+    SceneObject* o = w.CreateObject(name, hud);
+    o->GetOrAddComponent<RectTransform>();
+    auto* inventory = o->AddComponent<RefrigeratorInventory>();
+    inventory->ownerFurniture = owner;
+    return inventory;
+}
+
+SceneObject* AddInventoryPanel(World& w, SceneObject* hud, GenericFurnitureInteraction* owner,
+                               const char* logicName, const char* panelName, const std::string& title,
+                               const std::string& line, const char* closeName) {
+    Handle<RefrigeratorInventory> inventory = AddInventoryLogic(w, hud, logicName, owner);
+    SceneObject* panel = AddPanel(w, hud, panelName, title, line, closeName, "X", [inventory](SceneObject*) {
+        if (inventory) inventory->CloseInventory();
+    });
+    inventory->inventoryPanel = panel;
+    panel->SetActive(false);
+    owner->uiPanel = panel;
+    return panel;
+}
+
+// The fridge's inventory: four picture tiles with their names (for show; nothing is taken out yet).
+void AddFridgeInventory(World& w, SceneObject* hud, GenericFurnitureInteraction* fridge) {
+    SceneObject* panel = AddInventoryPanel(w, hud, fridge, "FridgeInventoryLogic", FridgePanelName, "Fridge",
+                                           "", "FridgeCloseButton");
+    SceneObject* card = panel->Child(0);
+    const std::pair<const char*, const char*> foods[] = {
+        {"Milk", "food_milk"}, {"Apples", "food_apples"}, {"Pizza", "food_pizza"}, {"Juice", "food_juice"}};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -300.0f + 200.0f * static_cast<float>(i);
+        const std::string name = std::string("Food") + foods[i].first;
+        SceneObject* tile = w.CreateObject(name, card);
+        tile->GetOrAddComponent<RectTransform>()->Place({0.5f, 0.5f}, {x, 55}, {140, 140});
+        auto* image = tile->AddComponent<Image>();
+        image->sprite = ArtLibrary::Get(foods[i].second);
+        image->raycastTarget = false;
+        Label* caption = AddLabel(w, card, (name + "Name").c_str(), foods[i].first, 34, {0.5f, 0.5f}, {x, -45},
+                                  {190, 44});
+        caption->color = {0.30f, 0.32f, 0.38f, 1};
+    }
+}
+
+SceneObject* AddCupboardInventory(World& w, SceneObject* hud, GenericFurnitureInteraction* cupboard) {
+    return AddInventoryPanel(w, hud, cupboard, "CupboardInventoryLogic", CupboardPanelName, "Cupboard",
+                             "Clothes and a few boxes.", "CupboardCloseButton");
 }
 
 // The tutorial shows the hold buttons once the player may walk. Until the tutorial joins the room, this
@@ -213,7 +298,7 @@ public:
 
 } // namespace
 
-void BuildRoom(World& w, SceneObject* computerScreen) {
+RoomHud BuildRoom(World& w, SceneObject* computerScreen) {
     SceneObject* cameraObject = w.CreateObject("Main Camera");
     cameraObject->SetTag(Camera::MainTag);
     cameraObject->SetPosition({BedX, 0.0f, -10.0f});
@@ -237,19 +322,8 @@ void BuildRoom(World& w, SceneObject* computerScreen) {
     auto* ambientLight = ambient->AddComponent<Light2D>();
     ambientLight->kind = LightKind::Global;
     ambientLight->intensity = 0.55f;
-    for (auto [name, x] : {std::pair{"Window1", -11.0f}, std::pair{"Window2", 12.0f}}) {
-        SceneObject* window = w.CreateObject(name, room);
-        window->SetPosition({x, 1.4f, 0.0f});
-        AddSprite(window, "room_window", WindowOrder);
-        AddPointLight(w, window, "WindowLight", {0.0f, -2.0f, 0.0f}, {1.0f, 0.95f, 0.85f, 1}, 0.5f, 4.0f,
-                      true);
-    }
-    for (auto [name, x] : {std::pair{"Bulb1", -5.0f}, std::pair{"Bulb2", 6.5f}}) {
-        SceneObject* bulb = w.CreateObject(name, room);
-        bulb->SetPosition({x, 4.2f, 0.0f});
-        AddSprite(bulb, "room_bulb", BulbOrder);
-        AddPointLight(w, bulb, "BulbLight", {0.0f, -0.4f, 0.0f}, {1.0f, 0.85f, 0.6f, 1}, 1.0f, 6.0f, true);
-    }
+    AddWindows(w, room);
+    AddBulbs(w, room);
 
     AddFurniture(w, room,
                  {BedName,
@@ -317,25 +391,9 @@ void BuildRoom(World& w, SceneObject* computerScreen) {
     // The computer screen's root stays active and hides by its group.
     desk->uiPanel = computerScreen;
 
-    // Stand-ins until the inventories exist.
-    Handle<GenericFurnitureInteraction> fridgeHandle = fridge;
-    SceneObject* fridgePanel =
-        AddPanel(w, hud, FridgePanelName, "Fridge", "Milk, apples, yesterday\u2019s pizza.",
-                 "FridgeCloseButton", "X", [fridgeHandle](SceneObject* panel) {
-                     Hide(panel);
-                     LeaveIfIn(fridgeHandle.Get());
-                 });
-    fridgePanel->SetActive(false);
-    fridge->uiPanel = fridgePanel;
-
-    Handle<GenericFurnitureInteraction> cupboardHandle = cupboard;
-    SceneObject* cupboardPanel = AddPanel(w, hud, CupboardPanelName, "Cupboard", "Clothes and a few boxes.",
-                                          "CupboardCloseButton", "X", [cupboardHandle](SceneObject* panel) {
-                                              Hide(panel);
-                                              LeaveIfIn(cupboardHandle.Get());
-                                          });
-    cupboardPanel->SetActive(false);
-    cupboard->uiPanel = cupboardPanel;
+    AddFridgeInventory(w, hud, fridge);
+    RoomHud out{hud, AddCupboardInventory(w, hud, cupboard), nullptr};
+    out.cupboardCloseButton = out.cupboardPanel->GetComponentInChildren<Button>(true);
 
     // The character, created after the camera it looks up and the buttons it takes over.
     SceneObject* player = w.CreateObject(PlayerName);
@@ -357,6 +415,7 @@ void BuildRoom(World& w, SceneObject* computerScreen) {
     follow->leftBoundary = left;
     follow->rightBoundary = right;
     follow->background = backgroundSprite;
+    return out;
 }
 
 } // namespace scenes

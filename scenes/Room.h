@@ -2,6 +2,7 @@
 // The flat: one room along a horizontal strip, with its floor, walls, furniture, lights, the player's
 // character and its hold buttons, the room camera and the furniture's placeholder panels.
 namespace engine {
+class Button;
 class SceneObject;
 class World;
 } // namespace engine
@@ -20,7 +21,14 @@ inline constexpr const char* ComputerScreenName = "ComputerScreen";
 inline constexpr const char* FridgePanelName = "FridgeInventoryPanel";
 inline constexpr const char* CupboardPanelName = "CupboardInventoryPanel";
 
+// What the overlays built after the room take from it (a scene being built is invisible to lookups).
+struct RoomHud {
+    engine::SceneObject* hud = nullptr;
+    engine::SceneObject* cupboardPanel = nullptr;
+    engine::Button* cupboardCloseButton = nullptr;
+};
+
 // The desk opens `computerScreen` (the computer screen's root) when the character sits down.
-void BuildRoom(engine::World& world, engine::SceneObject* computerScreen);
+RoomHud BuildRoom(engine::World& world, engine::SceneObject* computerScreen);
 
 } // namespace scenes

@@ -173,9 +173,11 @@ PayApp* BuildWalletApp(engine::World& w, SceneObject* content, bool enableDebugM
     return app;
 }
 
-void BuildWalletArea(engine::World& w, SceneObject* content) {
+SceneObject* BuildWalletArea(engine::World& w, SceneObject* content) {
     BuildWalletApp(w, content);
-    BuildMoneyLabel(w);
+    SceneObject* moneyPanel = nullptr;
+    BuildMoneyLabel(w, &moneyPanel);
+    return moneyPanel;
 }
 
 } // namespace scenes

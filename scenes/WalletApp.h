@@ -16,7 +16,7 @@ namespace scenes {
 PayApp* BuildWalletApp(engine::World& world, engine::SceneObject* content, bool enableDebugMoney = false);
 
 // The wallet in the computer's Walloo window (`content` is the window's content area) and the money label
-// on the room's overlay.
-void BuildWalletArea(engine::World& world, engine::SceneObject* content);
+// on the room's overlay; returns the money label's panel.
+engine::SceneObject* BuildWalletArea(engine::World& world, engine::SceneObject* content);
 
 } // namespace scenes

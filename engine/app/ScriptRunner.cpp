@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/io/Log.h"
+#include "engine/render/Light2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
@@ -66,7 +67,8 @@ constexpr Shape Shapes[] = {
     {"wait", 1, 1},          {"frames", 1, 1},        {"tap", 1, 2},          {"press", 1, 2},
     {"release", 1, 2},       {"move", 1, 2},          {"drag", 4, 4},         {"key", 1, 2},
     {"type", 1, 1},          {"screenshot", 1, 1},    {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
-    {"expect-text", 2, 2},   {"expect-shown", 1, 1},  {"expect-hidden", 1, 1}, {"quit", 0, 0},
+    {"expect-text", 2, 2},   {"expect-shown", 1, 1},  {"expect-hidden", 1, 1}, {"expect-lit", 1, 1},
+    {"expect-unlit", 1, 1},  {"quit", 0, 0},
 };
 
 } // namespace
@@ -269,6 +271,14 @@ bool ScriptRunner::RunOne(const ScriptCommand& c) {
         const SceneObject* o = world_.FindByName(c.args[0]);
         const bool shown = o && CanvasGroup::StateAt(*o).alpha > 0.0f;
         if (shown != (v == "expect-shown")) Fail(c, "'" + c.args[0] + "' is " + (shown ? "shown" : "hidden"));
+        return !finished_;
+    }
+    if (v == "expect-lit" || v == "expect-unlit") {
+        // A light switched off keeps its object: what counts is the light itself giving light.
+        const SceneObject* o = world_.FindByName(c.args[0]);
+        const Light2D* light = o ? o->GetComponentInChildren<Light2D>() : nullptr;
+        const bool lit = light && light->Enabled() && light->intensity > 0.0f;
+        if (lit != (v == "expect-lit")) Fail(c, "'" + c.args[0] + "' is " + (lit ? "lit" : "not lit"));
         return !finished_;
     }
     if (v == "expect-text") {

@@ -9,6 +9,7 @@
 //   screenshot out.png       expect-active Name         expect-inactive Name
 //   expect-text Name "text"  the label on Name (or its first child label) reads exactly this
 //   expect-shown Name        active and not faded out by its groups   expect-hidden Name
+//   expect-lit Name          its 2D light (on it or a child) is on and gives light   expect-unlit Name
 //   quit
 // Blank lines and lines starting with # are skipped. A line that does not parse is an error with its
 // line number before anything runs; a failed expectation ends the run with a message and exit code 1.

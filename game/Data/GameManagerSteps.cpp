@@ -98,7 +98,7 @@ void LoadPlayerPosition(SaveData& save) {
             player->ExitInteraction();
         }
     }
-    if (CameraFollow* camera = FindCameraFollow()) camera->Owner().SetPosition(d.CameraPosition);
+    if (CameraFollow* camera = FindCameraFollow()) camera->RestoreSavedX(d.CameraPosition.x);
 }
 
 void RefreshPlayerPosition(SaveData& save) {

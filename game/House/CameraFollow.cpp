@@ -4,7 +4,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/House/PlayerMovement.h"
 
 engine::Handle<CameraFollow> CameraFollow::Instance;
@@ -27,11 +33,23 @@ void CameraFollow::OnDestroy() {
 }
 
 void CameraFollow::OnStart() {
+    TakeRoomEnds();
+}
+
+void CameraFollow::TakeRoomEnds() {
     minX = leftBoundary ? leftBoundary->Position().x : 0.0f;
     maxX = rightBoundary ? rightBoundary->Position().x : 0.0f;
     if (!cam) cam = engine::Camera::Main();
-    const engine::Camera* c = cam ? cam.Get() : Owner().GetComponent<engine::Camera>();
-    halfCamWidth = c ? 2.0f * c->orthographicSize * c->Aspect() * 0.5f : 0.0f;
+    halfCamWidth = ViewWidth() * 0.5f;
+}
+
+const engine::Camera* CameraFollow::Cam() const {
+    return cam ? cam.Get() : Owner().GetComponent<engine::Camera>();
+}
+
+float CameraFollow::ViewWidth() const {
+    const engine::Camera* c = Cam();
+    return c ? 2.0f * c->orthographicSize * c->Aspect() : 0.0f;
 }
 
 float CameraFollow::Margin() const {
@@ -52,6 +70,9 @@ void CameraFollow::ClampCameraPosition(float h) {
 }
 
 void CameraFollow::OnAfterFrame() {
+    // The desktop window can be resized: a width taken once at start would let a widened view run past
+    // the room's ends.
+    if (Cam()) halfCamWidth = ViewWidth() * 0.5f;
     const float h = Margin();
     if (cameraModeActive || manualPanActive) {
         ClampCameraPosition(h);
@@ -65,6 +86,74 @@ void CameraFollow::OnAfterFrame() {
     Owner().SetPosition(p);
 }
 
+void CameraFollow::OnFrame() {
+    HandleBackgroundDrag();
+}
+
+void CameraFollow::HandleBackgroundDrag() {
+    if (!background) return;
+    const engine::MouseState& mouse = engine::Input::Mouse();
+    if (mouse.present) {
+        if (!manualPanActive) {
+            if (mouse.leftButton.pressedThisFrame && CanStartPan(mouse.position)) BeginPan(mouse.position);
+        } else if (mouse.leftButton.pressed) {
+            PanMove(mouse.position);
+        } else if (mouse.leftButton.releasedThisFrame) {
+            EndPan();
+        }
+    }
+    const engine::TouchscreenState& touchscreen = engine::Input::Touchscreen();
+    if (!touchscreen.present) return;
+    const engine::TouchState& touch = touchscreen.primaryTouch;
+    if (!manualPanActive) {
+        if (touch.press.pressedThisFrame && CanStartPan(touch.position)) BeginPan(touch.position);
+        return;
+    }
+    if (touch.press.pressed) {
+        PanMove(touch.position);
+    } else if (touch.press.releasedThisFrame) {
+        EndPan();
+    }
+}
+
+bool CameraFollow::CanStartPan(engine::Vec2 screenPoint) const {
+    if (blockPanWhenPointerOverUI) {
+        const engine::EventSystem* events = engine::EventSystem::Current();
+        if (events && !events->RaycastAll(screenPoint).empty()) return false;
+    }
+    const engine::Camera* c = Cam();
+    const engine::SpriteRenderer* back = background.Get();
+    if (!c || !back) return false;
+    const engine::Vec3 w = c->ScreenToWorld({screenPoint.x, screenPoint.y, 0.0f});
+    const engine::Vec2 p{w.x, w.y};
+    if (!back->WorldBounds().Contains(p)) return false;
+    if (cameraModeActive) return true;
+    // Presses on furniture and on the floor belong to the character.
+    if (engine::Physics2D::OverlapPoint(p, 1 << engine::LayerMask::kDetectingFurniture)) return false;
+    if (engine::Physics2D::Raycast(p, {0.0f, 0.0f}, 0.0f, 1 << engine::LayerMask::kGround)) return false;
+    return true;
+}
+
+void CameraFollow::BeginPan(engine::Vec2 screenPoint) {
+    lastPanScreenPos = screenPoint;
+    manualPanActive = true;
+}
+
+void CameraFollow::PanMove(engine::Vec2 screenPoint) {
+    if (!manualPanActive) return;
+    // The finger's horizontal travel in world units, so the room follows the finger one to one.
+    const float delta =
+        ViewWidth() * (screenPoint.x - lastPanScreenPos.x) / static_cast<float>(engine::Screen::Width());
+    engine::Vec3 p = Owner().Position();
+    p.x = ClampX(p.x - delta, Margin());
+    Owner().SetPosition(p);
+    lastPanScreenPos = screenPoint;
+}
+
+void CameraFollow::EndPan() {
+    manualPanActive = false;
+}
+
 void CameraFollow::ToggleCameraMode() {
     cameraModeActive = !cameraModeActive;
     PlayerMovement* player = PlayerMovement::Instance.Get();
@@ -74,6 +163,14 @@ void CameraFollow::ToggleCameraMode() {
         if (player) player->OnExitCameraMode();
         manualPanActive = false;
     }
+}
+
+void CameraFollow::RestoreSavedX(float x) {
+    // The load may come before this camera's start, so the ends are taken here too.
+    TakeRoomEnds();
+    engine::Vec3 p = Owner().Position();
+    p.x = ClampX(x, Margin());
+    Owner().SetPosition(p);
 }
 
 void CameraFollow::ResumeFollowPlayer() {

@@ -1,7 +1,8 @@
 #pragma once
 // The room camera: glides after the character along the room, held so that most of its view stays
-// between the room's two ends. Camera mode detaches it from the character.
-// (Panning the room by dragging its background is not built yet.)
+// between the room's two ends. A drag on the room's walls pans it by hand, and after the release it
+// glides back to the character. Camera mode detaches it from the character: a drag may then start anywhere
+// on the room's background.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec.h"
@@ -36,18 +37,34 @@ public:
     void ToggleCameraMode();
     // Ends a hand pan (unless in camera mode), so the camera follows again from the next frame.
     void ResumeFollowPlayer();
+    // The load's saved position: only x is taken, held between the room's ends. The camera never moves in
+    // y or z, so an edited file could otherwise hide the room for good (and every save would keep it so).
+    void RestoreSavedX(float x);
+
+    // The hand pan, run each frame: the mouse, then the primary touch. The mouse also acts as the touch,
+    // so one press reaches both halves; they share one last position, and the second half moves by 0.
+    void HandleBackgroundDrag();
+    bool CanStartPan(engine::Vec2 screenPoint) const;
+    void BeginPan(engine::Vec2 screenPoint);
+    void PanMove(engine::Vec2 screenPoint);
+    void EndPan();
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnAfterFrame() override;
     void OnDestroy() override;
 
 private:
+    void TakeRoomEnds();
     float ClampX(float x, float h) const;
     void ClampCameraPosition(float h);
     float Margin() const;
+    const engine::Camera* Cam() const;
+    float ViewWidth() const;
 
     bool manualPanActive = false;
     bool cameraModeActive = false;
+    engine::Vec2 lastPanScreenPos;
     engine::Handle<engine::Camera> cam;
 };

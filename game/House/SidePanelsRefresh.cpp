@@ -1,5 +1,7 @@
 #include "game/House/SidePanelsRefresh.h"
 
-// Placeholder until the side panels exist: then this becomes
-//     if (SidePanels::Instance) SidePanels::Instance->UpdateAllToggleButtonSprites();
-void RefreshSidePanels() {}
+#include "game/UI/SidePanels.h"
+
+void RefreshSidePanels() {
+    if (SidePanels* panels = SidePanels::Instance.Get()) panels->UpdateAllToggleButtonSprites();
+}

@@ -1,4 +1,4 @@
 #pragma once
-// Every change of the character's furniture ends by redrawing the side panels' furniture shortcuts.
-// The side panels join the room later; until then this does nothing.
+// Every change of the character's furniture or of the computer screen ends by redrawing the side panels'
+// pictures; nothing while there are none.
 void RefreshSidePanels();

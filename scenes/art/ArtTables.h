@@ -28,6 +28,7 @@ const ArtTable& RoomArt();
 const ArtTable& LiveArt();
 const ArtTable& ComputerArt();
 const ArtTable& OverlayArt();
+const ArtTable& SideArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 

@@ -3,6 +3,7 @@
 // hold-button arrows. Drawn in design units of 40 a world unit and painted at the resolution the room
 // is shown at on the reference screen, so they stay crisp; sizes match the colliders of each piece.
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "scenes/art/ArtTables.h"
@@ -195,6 +196,99 @@ SpritePtr Cupboard(bool open) {
     return pic.Done();
 }
 
+// The window's twelve views, one per two hours: sky, sun or moon, and the houses across the street.
+struct Sky {
+    Color top, bottom;
+    Vec2 body; // sun or moon centre, texture pixels
+    bool night;
+};
+
+constexpr Sky Skies[12] = {
+    {{0.04f, 0.06f, 0.16f, 1}, {0.10f, 0.13f, 0.30f, 1}, {28, 26}, true},
+    {{0.04f, 0.06f, 0.16f, 1}, {0.10f, 0.13f, 0.30f, 1}, {50, 20}, true},
+    {{0.06f, 0.08f, 0.22f, 1}, {0.20f, 0.20f, 0.40f, 1}, {72, 28}, true},
+    {{0.35f, 0.45f, 0.75f, 1}, {1.00f, 0.66f, 0.42f, 1}, {26, 64}, false},
+    {{0.45f, 0.68f, 0.95f, 1}, {0.88f, 0.93f, 1.00f, 1}, {30, 42}, false},
+    {{0.40f, 0.66f, 0.96f, 1}, {0.86f, 0.93f, 1.00f, 1}, {40, 28}, false},
+    {{0.30f, 0.58f, 0.96f, 1}, {0.78f, 0.90f, 1.00f, 1}, {56, 20}, false},
+    {{0.32f, 0.60f, 0.95f, 1}, {0.82f, 0.91f, 1.00f, 1}, {68, 26}, false},
+    {{0.55f, 0.64f, 0.88f, 1}, {1.00f, 0.84f, 0.55f, 1}, {72, 42}, false},
+    {{0.42f, 0.34f, 0.62f, 1}, {1.00f, 0.55f, 0.35f, 1}, {74, 62}, false},
+    {{0.16f, 0.15f, 0.36f, 1}, {0.46f, 0.36f, 0.56f, 1}, {30, 30}, true},
+    {{0.07f, 0.08f, 0.22f, 1}, {0.22f, 0.20f, 0.42f, 1}, {24, 24}, true},
+};
+
+constexpr Color Frame{0.95f, 0.95f, 0.92f, 1};
+
+void WindowFrame(Painter& p, float w, float h) {
+    p.FillRect(0, 0, w, 8, Frame);
+    p.FillRect(0, h - 8, w, 8, Frame);
+    p.FillRect(0, 0, 8, h, Frame);
+    p.FillRect(w - 8, 0, 8, h, Frame);
+    p.FillRect(w * 0.5f - 3, 0, 6, h, Frame);
+    p.FillRect(0, h * 0.5f - 3, w, 6, Frame);
+    p.FillRect(-4, h - 6, w + 8, 6, {0.80f, 0.80f, 0.76f, 1}); // sill
+}
+
+SpritePtr WindowView(int slot) {
+    Picture pic(2.5f, 2.5f);
+    Painter& p = pic.paint;
+    const Sky& sky = Skies[slot];
+    p.VerticalGradient(8, 8, pic.w - 16, pic.h - 16, sky.top, sky.bottom);
+    if (sky.night) {
+        for (Vec2 star : {Vec2{20, 48}, Vec2{62, 14}, Vec2{84, 40}, Vec2{44, 38}, Vec2{76, 58}})
+            p.FillCircle(star.x, star.y, 1.2f, {1, 1, 0.9f, 0.9f});
+        p.FillCircle(sky.body.x, sky.body.y, 8, {0.96f, 0.95f, 0.85f, 1});
+        p.FillCircle(sky.body.x + 4, sky.body.y - 3, 7, sky.top); // crescent
+    } else {
+        p.FillCircle(sky.body.x, sky.body.y, 11, {1.0f, 0.95f, 0.70f, 0.35f});
+        p.FillCircle(sky.body.x, sky.body.y, 8, {1.0f, 0.93f, 0.60f, 1});
+    }
+    const Color house = sky.night ? Color{0.07f, 0.07f, 0.12f, 1} : Color{0.38f, 0.40f, 0.50f, 1};
+    p.FillRect(8, 70, 22, 22, house);
+    p.FillRect(30, 62, 18, 30, house);
+    p.FillRect(52, 74, 20, 18, house);
+    p.FillRect(72, 66, 20, 26, house);
+    const Color lit = sky.night ? Color{1.0f, 0.85f, 0.45f, 1} : Color{0.70f, 0.78f, 0.88f, 1};
+    for (Vec2 light : {Vec2{14, 76}, Vec2{36, 68}, Vec2{36, 80}, Vec2{58, 80}, Vec2{78, 72}, Vec2{84, 82}})
+        p.FillRect(light.x, light.y, 4, 4, lit);
+    WindowFrame(p, pic.w, pic.h);
+    return pic.Done();
+}
+
+SpritePtr WindowClosed() {
+    Picture pic(2.5f, 2.5f);
+    Painter& p = pic.paint;
+    p.FillRect(8, 8, pic.w - 16, pic.h - 16, {0.86f, 0.80f, 0.66f, 1});
+    for (float y = 10; y < pic.h - 10; y += 7) {
+        p.FillRect(8, y, pic.w - 16, 5, {0.93f, 0.88f, 0.75f, 1});
+        p.FillRect(8, y + 5, pic.w - 16, 1, {0.70f, 0.64f, 0.52f, 1});
+    }
+    WindowFrame(p, pic.w, pic.h);
+    p.Line({pic.w - 18, 10}, {pic.w - 18, pic.h - 26}, 1.5f, {0.55f, 0.50f, 0.42f, 1}); // cord
+    p.FillCircle(pic.w - 18, pic.h - 24, 3, {0.55f, 0.50f, 0.42f, 1});
+    return pic.Done();
+}
+
+SpritePtr Bulb(bool on) {
+    Picture pic(0.8f, 1.6f);
+    pic.paint.FillRect(15, 0, 2, 34, Ink);
+    pic.paint.FillRect(10, 30, 12, 8, SteelDark);
+    if (on) pic.paint.FillCircle(16, 48, 15, {1.0f, 0.92f, 0.55f, 0.35f});
+    pic.paint.FillCircle(16, 48, 12, on ? Color{1.0f, 0.92f, 0.55f, 1} : Color{0.72f, 0.74f, 0.78f, 1});
+    if (!on) pic.paint.StrokeCircle(16, 48, 12, 1.5f, SteelDark);
+    return pic.Done();
+}
+
+// The fridge inventory's tiles, 160 pixels square.
+SpritePtr Food(const std::function<void(Painter&)>& draw) {
+    auto t = std::make_shared<Texture>(160, 160);
+    Painter p(*t);
+    p.FillRoundedRect(4, 4, 152, 152, 22, {0.90f, 0.94f, 0.98f, 1});
+    draw(p);
+    return Sprite::Create(t);
+}
+
 SpritePtr Arrow(bool left) {
     auto t = std::make_shared<Texture>(128, 128);
     Painter p(*t);
@@ -232,24 +326,57 @@ const ArtTable& RoomArt() {
         {"player_walk_1", [] { return Character(0.0f, 1.0f); }},
         {"player_walk_2", [] { return Character(-1.0f, 0.0f); }},
         {"player_walk_3", [] { return Character(0.0f, 1.0f); }},
-        {"room_window",
+        {"window_slot_0", [] { return WindowView(0); }},
+        {"window_slot_1", [] { return WindowView(1); }},
+        {"window_slot_2", [] { return WindowView(2); }},
+        {"window_slot_3", [] { return WindowView(3); }},
+        {"window_slot_4", [] { return WindowView(4); }},
+        {"window_slot_5", [] { return WindowView(5); }},
+        {"window_slot_6", [] { return WindowView(6); }},
+        {"window_slot_7", [] { return WindowView(7); }},
+        {"window_slot_8", [] { return WindowView(8); }},
+        {"window_slot_9", [] { return WindowView(9); }},
+        {"window_slot_10", [] { return WindowView(10); }},
+        {"window_slot_11", [] { return WindowView(11); }},
+        {"window_closed", [] { return WindowClosed(); }},
+        {"room_bulb", [] { return Bulb(true); }},
+        {"room_bulb_off", [] { return Bulb(false); }},
+        {"food_milk",
          [] {
-             Picture pic(2.5f, 2.5f);
-             pic.paint.FillRect(0, 0, pic.w, pic.h, {0.95f, 0.95f, 0.92f, 1});
-             pic.paint.VerticalGradient(8, 8, pic.w - 16, pic.h - 16, {0.45f, 0.65f, 0.95f, 1},
-                                        {0.85f, 0.92f, 1.0f, 1});
-             pic.paint.FillCircle(70, 28, 10, {1, 1, 1, 0.9f});
-             pic.paint.FillRect(pic.w * 0.5f - 3, 0, 6, pic.h, {0.95f, 0.95f, 0.92f, 1});
-             pic.paint.FillRect(0, pic.h * 0.5f - 3, pic.w, 6, {0.95f, 0.95f, 0.92f, 1});
-             return pic.Done();
+             return Food([](Painter& p) {
+                 p.FillRoundedRect(52, 50, 56, 88, 8, {1, 1, 1, 1});
+                 p.FillTriangle({52, 52}, {108, 52}, {80, 24}, {0.78f, 0.84f, 0.94f, 1});
+                 p.FillRect(52, 78, 56, 30, {0.35f, 0.60f, 0.90f, 1});
+                 p.StrokeRoundedRect(52, 50, 56, 88, 8, 2, {0.70f, 0.74f, 0.80f, 1});
+             });
          }},
-        {"room_bulb",
+        {"food_apples",
          [] {
-             Picture pic(0.8f, 1.6f);
-             pic.paint.FillRect(15, 0, 2, 34, Ink);
-             pic.paint.FillRect(10, 30, 12, 8, SteelDark);
-             pic.paint.FillCircle(16, 48, 12, {1.0f, 0.92f, 0.55f, 1});
-             return pic.Done();
+             return Food([](Painter& p) {
+                 for (Vec2 c : {Vec2{58, 96}, Vec2{102, 96}, Vec2{80, 64}}) {
+                     p.FillCircle(c.x, c.y, 24, {0.88f, 0.22f, 0.24f, 1});
+                     p.Line({c.x, c.y - 22}, {c.x + 3, c.y - 34}, 4, WoodDark);
+                     p.FillCircle(c.x - 8, c.y - 8, 5, {1, 1, 1, 0.45f});
+                 }
+             });
+         }},
+        {"food_pizza",
+         [] {
+             return Food([](Painter& p) {
+                 p.FillTriangle({36, 48}, {124, 48}, {80, 136}, {0.98f, 0.80f, 0.40f, 1});
+                 p.FillRoundedRect(32, 38, 96, 16, 8, {0.80f, 0.55f, 0.28f, 1});
+                 for (Vec2 c : {Vec2{64, 66}, Vec2{94, 70}, Vec2{80, 96}})
+                     p.FillCircle(c.x, c.y, 8, {0.82f, 0.22f, 0.20f, 1});
+             });
+         }},
+        {"food_juice",
+         [] {
+             return Food([](Painter& p) {
+                 p.FillRoundedRect(50, 40, 60, 100, 10, {1.0f, 0.62f, 0.15f, 1});
+                 p.FillRect(50, 70, 60, 36, {1, 1, 1, 1});
+                 p.FillCircle(80, 88, 12, {1.0f, 0.62f, 0.15f, 1});
+                 p.Line({96, 40}, {104, 16}, 6, {0.30f, 0.65f, 0.40f, 1}); // straw
+             });
          }},
         {"hold_arrow_left", [] { return Arrow(true); }},
         {"hold_arrow_right", [] { return Arrow(false); }},

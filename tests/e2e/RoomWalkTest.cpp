@@ -16,7 +16,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/Data/GameManager.h"
 #include "game/House/GenericFurnitureInteraction.h"
+#include "game/House/LightBulb.h"
 #include "game/House/PlayerMovement.h"
+#include "game/House/Window.h"
 #include "scenes/Room.h"
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
@@ -132,13 +134,22 @@ TEST_F(RoomRun, HoldWalkStopsAtTheRoomsEndAndATapOnTheButtonsIsNoRoomTap) {
 
 TEST_F(RoomRun, SceneKeepsItsFurnitureRules) {
     std::set<std::string> names;
-    for (GenericFurnitureInteraction* f : world.FindAll<GenericFurnitureInteraction>(true)) {
-        engine::SceneObject& o = f->Owner();
+    for (IFurnitureInteraction* f : world.FindAll<IFurnitureInteraction>(true)) {
+        engine::SceneObject& o = dynamic_cast<engine::Component*>(f)->Owner();
         EXPECT_TRUE(names.insert(o.Name()).second) << "duplicate furniture name " << o.Name();
         const engine::Collider2D* c = o.GetComponent<engine::Collider2D>();
         ASSERT_NE(c, nullptr) << o.Name();
         EXPECT_EQ(o.Layer(), engine::LayerMask::kDetectingFurniture) << o.Name();
     }
+    EXPECT_GE(names.size(), 6u) << "the four pieces and the two windows";
+    // Windows and bulbs keep their state in the settings store under their ids.
+    std::set<std::string> windowIds, bulbIds;
+    for (const Window* w : world.FindAll<Window>(true))
+        EXPECT_TRUE(windowIds.insert(w->windowId).second) << "duplicate window id " << w->windowId;
+    for (const LightBulb* b : world.FindAll<LightBulb>(true))
+        EXPECT_TRUE(bulbIds.insert(b->bulbId).second) << "duplicate bulb id " << b->bulbId;
+    EXPECT_EQ(windowIds.size(), 2u);
+    EXPECT_EQ(bulbIds.size(), 2u);
     for (const char* tag : {"Bed", "PC", "Refrigerator", "Cupboard"}) {
         int active = 0;
         for (engine::SceneObject* o : world.FindAllWithTag(tag)) {
