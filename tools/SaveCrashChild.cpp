@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     if (map == MAP_FAILED) return 2;
     marks = static_cast<volatile int*>(map);
     SaveSystem::UseFolder(argv[1], std::make_shared<MarkingOps>());
+    SaveSystem::ReadRecord();  // a session loads before it saves; the write depends on what it found
     for (int i = marks[1] + 1;; ++i) {
         SaveData record;
         record.Stats.TotalSubs = i;
