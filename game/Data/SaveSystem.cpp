@@ -141,8 +141,8 @@ void SaveSystem::WriteText(const std::string& text) {
         if (aside.empty() || !ops.Rename(savePath, aside) || !ops.SyncFolder(folder)) return drop();
     }
     ops.OnStep(4);
-    // No folder sync after the renames: each leaves a whole old or a whole new file after a crash, and the
-    // next write's file sync carries them to the device.
+    // No folder sync after the renames: the files they name are synced already, so a power cut before the
+    // file system writes the folder out (within seconds) leaves the previous save and its backup, whole.
     if (!ops.ReplaceWithBackup(tempPath, savePath, backupPath)) return drop();
     mainIsOurs = true;
 }
