@@ -1,5 +1,6 @@
 // What a save costs the main thread (making the text), and what the writer's careful steps cost beside a
-// bare write + fsync + rename of the same bytes.
+// bare write + fsync + rename of the same bytes (one durable write). The writer's target: within 1.6 times
+// the bare write. Run with --benchmark_repetitions=5: the disk is shared and fsync times wander.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,6 +41,7 @@ std::string Folder() {
 void BM_WriterSteps(benchmark::State& state) {
     const std::string folder = Folder();
     SaveSystem::UseFolder(folder);
+    SaveSystem::ReadRecord();
     const std::string text = SaveDataToText(RealisticRecord());
     for (auto _ : state) SaveSystem::WriteText(text);
     std::filesystem::remove_all(folder);

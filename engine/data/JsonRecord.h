@@ -25,6 +25,7 @@
 // as it was, except that a null list reads as an empty one. A list of any length reads. Unknown keys are
 // ignored; of two equal keys the last counts.
 #include "engine/core/Vec.h"
+#include "engine/data/JsonDepth.h"
 #include "engine/data/JsonNumbers.h"
 
 #include <nlohmann/json.hpp>
@@ -191,8 +192,10 @@ template <JsonRecordType T> std::string ToJson(const T& record) {
     return detail::WriteJsonValue(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// False, with the record untouched, when the text is empty, blank, not JSON or not a JSON object.
+// False, with the record untouched, when the text is empty, blank, not JSON, not a JSON object, or nested
+// deeper than MaxRecordJsonDepth.
 template <JsonRecordType T> bool FromJson(std::string_view text, T& record) {
+    if (!JsonDepthWithin(text, MaxRecordJsonDepth)) return false;
     try {
         const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
         if (!root.is_object()) return false;

@@ -2,8 +2,11 @@
 // Strict reading of records: for files where a value of the wrong kind means the file is not ours (or is
 // damaged) and must be refused whole, so that a fallback copy can be tried. Null still means "not there":
 // a null field keeps its default and null entries of lists are dropped.
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
+#include "engine/data/JsonDepth.h"
 #include "engine/data/JsonRecord.h"
 
 namespace engine {
@@ -76,13 +79,20 @@ bool JsonKindMatches(const nlohmann::json& json) {
     }
 }
 
-inline void DropNullListEntries(nlohmann::json& json) {
-    if (json.is_array()) {
-        json.erase(std::remove_if(json.begin(), json.end(), [](const nlohmann::json& e) { return e.is_null(); }),
-                   json.end());
-    }
-    if (json.is_array() || json.is_object()) {
-        for (auto& child : json) DropNullListEntries(child);
+// Null entries of lists mean "not there". The walk keeps its own stack: the tree comes from a file.
+inline void DropNullListEntries(nlohmann::json& root) {
+    std::vector<nlohmann::json*> pending{&root};
+    while (!pending.empty()) {
+        nlohmann::json& json = *pending.back();
+        pending.pop_back();
+        if (json.is_array()) {
+            json.erase(std::remove_if(json.begin(), json.end(), [](const nlohmann::json& e) { return e.is_null(); }),
+                       json.end());
+        }
+        if (json.is_array() || json.is_object()) {
+            for (auto& child : json)
+                if (child.is_array() || child.is_object()) pending.push_back(&child);
+        }
     }
 }
 
@@ -91,6 +101,7 @@ inline void DropNullListEntries(nlohmann::json& json) {
 // False, with the record untouched, for text that FromJson refuses and for any value of the wrong kind.
 template <JsonRecordType T>
 bool FromJsonStrict(std::string_view text, T& record) {
+    if (!JsonDepthWithin(text, MaxRecordJsonDepth)) return false;
     try {
         nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
         if (!root.is_object() || !detail::JsonKindMatches<T>(root)) return false;

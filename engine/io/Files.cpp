@@ -1,5 +1,7 @@
 #include "engine/io/Files.h"
 
+#include "engine/io/FileOps.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -58,34 +60,9 @@ bool WriteFully(int fd, const char* data, size_t size) {
     return true;
 }
 
-// Makes a rename or link durable: the new directory entry itself must reach the device.
-void SyncParentDirectory(const std::string& path) {
+std::string ParentFolder(const std::string& path) {
     const std::string parent = fs::path(path).parent_path().string();
-    const char* folder = parent.empty() ? "." : parent.c_str();
-    FileDescriptor dir(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.IsOpen()) ::fsync(dir.Get());
-}
-
-bool SyncFile(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    return file.IsOpen() && ::fsync(file.Get()) == 0 && file.Close();
-}
-
-bool RenameOver(const std::string& source, const std::string& destination) {
-    if (std::rename(source.c_str(), destination.c_str()) != 0) return false;
-    SyncParentDirectory(destination);
-    return true;
-}
-
-// The backup becomes a second name of the current main file, so the main file never disappears; a file
-// system without hard links gets a copy instead.
-bool KeepAsBackup(const std::string& mainPath, const std::string& backupPath) {
-    Files::Delete(backupPath);
-    if (::link(mainPath.c_str(), backupPath.c_str()) == 0) {
-        SyncParentDirectory(backupPath);
-        return true;
-    }
-    return Files::Copy(mainPath, backupPath, true);
+    return parent.empty() ? "." : parent;
 }
 
 } // namespace
@@ -144,11 +121,39 @@ bool Files::ReadAllText(const std::string& path, std::string& out) {
     return true;
 }
 
-bool Files::WriteAllText(const std::string& path, std::string_view text) {
+bool Files::WriteAllText(const std::string& path, std::string_view text, bool sync) {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!file.IsOpen()) return false;
     if (!WriteFully(file.Get(), text.data(), text.size())) return false;
-    return ::fsync(file.Get()) == 0 && file.Close();
+    if (sync && ::fsync(file.Get()) != 0) return false;
+    return file.Close();
+}
+
+bool Files::SyncFile(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    return file.IsOpen() && ::fsync(file.Get()) == 0 && file.Close();
+}
+
+bool Files::SyncFolder(const std::string& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.IsOpen() && ::fsync(dir.Get()) == 0;
+}
+
+bool Files::Rename(const std::string& source, const std::string& destination) {
+    return std::rename(source.c_str(), destination.c_str()) == 0;
+}
+
+bool Files::Link(const std::string& existing, const std::string& newName) {
+    return ::link(existing.c_str(), newName.c_str()) == 0;
+}
+
+std::string Files::FreeAsideName(const std::string& path) {
+    std::error_code error;
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(aside, error))) return aside;
+    }
+    return {};
 }
 
 bool Files::Copy(const std::string& source, const std::string& destination, bool overwrite) {
@@ -161,14 +166,17 @@ bool Files::Copy(const std::string& source, const std::string& destination, bool
     }
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
     if (!fs::copy_file(source, destination, options, error) || error) return false;
-    return SyncFile(destination);
+    return Files::SyncFile(destination);
 }
 
 bool Files::Move(const std::string& source, const std::string& destination) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(source, error))) return false;
     if (fs::exists(fs::symlink_status(destination, error))) return false;
-    if (RenameOver(source, destination)) return true;
+    if (Rename(source, destination)) {
+        SyncFolder(ParentFolder(destination));
+        return true;
+    }
     if (errno != EXDEV) return false;
     if (!Copy(source, destination, false)) return false;
     Delete(source);
@@ -182,9 +190,10 @@ bool Files::Delete(const std::string& path) {
 }
 
 bool Files::Replace(const std::string& tempPath, const std::string& mainPath, const std::string& backupPath) {
-    if (!Exists(tempPath)) return false;
-    if (Exists(mainPath) && !backupPath.empty() && !KeepAsBackup(mainPath, backupPath)) return false;
-    return RenameOver(tempPath, mainPath);
+    FileOps ops;
+    if (!ops.ReplaceWithBackup(tempPath, mainPath, backupPath)) return false;
+    SyncFolder(ParentFolder(mainPath));
+    return true;
 }
 
 } // namespace engine

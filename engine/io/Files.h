@@ -24,20 +24,31 @@ public:
 
     // The whole file as bytes; a leading UTF-8 byte-order mark is dropped.
     static bool ReadAllText(const std::string& path, std::string& out);
-    // Replaces the file with text exactly as given (no byte-order mark) and flushes it to the device.
-    static bool WriteAllText(const std::string& path, std::string_view text);
+    // Replaces the file with text exactly as given (no byte-order mark); with sync it is also flushed to
+    // the device.
+    static bool WriteAllText(const std::string& path, std::string_view text, bool sync = true);
+    // Flushes a file's contents, or a folder's names (after a rename or a link), to the device.
+    static bool SyncFile(const std::string& path);
+    static bool SyncFolder(const std::string& folder);
 
     // Without overwrite an existing destination makes the copy fail. The copy is flushed to the device.
     static bool Copy(const std::string& source, const std::string& destination, bool overwrite);
     // Renames (or copies and deletes across devices); fails when destination already exists.
     static bool Move(const std::string& source, const std::string& destination);
+    // Renames in one step, replacing any file already called destination. Not synced.
+    static bool Rename(const std::string& source, const std::string& destination);
+    // Gives a file a second name; fails when newName exists or the file system has no links. Not synced.
+    static bool Link(const std::string& existing, const std::string& newName);
+    // The first free name path + ".corrupt-" + n (n from 1), for keeping a file we could not use; empty
+    // when all 999 are taken.
+    static std::string FreeAsideName(const std::string& path);
     // Removes a file; a missing file or a failure is not an error. True when the file was removed.
     static bool Delete(const std::string& path);
 
     // mainPath takes tempPath's content and tempPath is gone. The replaced main file is kept under
     // backupPath (an older backup is overwritten); an empty backupPath keeps none. With no main file the
-    // temp file is simply renamed. The main file is never missing at any moment: the backup is made as a
-    // second name of the old main file and the temp file is renamed over the main file in one step.
+    // temp file is simply renamed. Neither the main file nor the backup is ever missing or partial at any
+    // moment (see FileOps::ReplaceWithBackup); the folder is synced once at the end.
     static bool Replace(const std::string& tempPath, const std::string& mainPath,
                         const std::string& backupPath);
 };

@@ -78,18 +78,13 @@ nlohmann::json WriteEntry(const Value& value) {
 
 // A file we cannot make sense of is kept for a look later rather than overwritten by the next save.
 void MoveAside(const std::string& path) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".corrupt-" + std::to_string(n);
-        if (Files::Exists(aside)) continue;
-        if (Files::Move(path, aside))
-            Log::Warning("[Settings] Could not parse " + path + "; kept it as " + aside +
-                         " and started empty");
-        else
-            Log::Warning("[Settings] Could not parse " + path +
-                         " and could not move it aside; started empty");
-        return;
-    }
-    Log::Warning("[Settings] Could not parse " + path + "; too many corrupt copies kept, started empty");
+    const std::string aside = Files::FreeAsideName(path);
+    if (aside.empty())
+        Log::Warning("[Settings] Could not parse " + path + "; too many corrupt copies kept, started empty");
+    else if (Files::Move(path, aside))
+        Log::Warning("[Settings] Could not parse " + path + "; kept it as " + aside + " and started empty");
+    else
+        Log::Warning("[Settings] Could not parse " + path + " and could not move it aside; started empty");
 }
 
 void LoadFrom(Store& store) {

@@ -1,10 +1,9 @@
 #include "game/Data/SaveSystem.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/WorkerPool.h"
@@ -12,29 +11,6 @@
 #include "engine/text/Unicode.h"
 
 using engine::Files;
-
-// -- file seam ------------------------------------------------------------------------------------
-
-bool SaveFileOps::DirectoryExists(const std::string& path) { return Files::DirectoryExists(path); }
-bool SaveFileOps::CreateDirectory(const std::string& path) { return Files::CreateDirectory(path); }
-bool SaveFileOps::Exists(const std::string& path) { return Files::Exists(path); }
-bool SaveFileOps::ReadAllText(const std::string& path, std::string& out) { return Files::ReadAllText(path, out); }
-bool SaveFileOps::WriteAllText(const std::string& path, const std::string& text) {
-    return Files::WriteAllText(path, text);
-}
-bool SaveFileOps::Copy(const std::string& from, const std::string& to) { return Files::Copy(from, to, true); }
-bool SaveFileOps::Replace(const std::string& temp, const std::string& main, const std::string& backup) {
-    return Files::Replace(temp, main, backup);
-}
-bool SaveFileOps::Move(const std::string& from, const std::string& to) { return Files::Move(from, to); }
-bool SaveFileOps::Delete(const std::string& path) { return Files::Delete(path); }
-void SaveFileOps::SyncFolder(const std::string& folderPath) {
-    // The renames only survive a power cut once the folder itself is on the disk.
-    const int fd = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 // -- the one background writer ----------------------------------------------------------------------
 
@@ -108,6 +84,10 @@ std::shared_ptr<SaveFileOps>& Ops() {
 
 bool pathsSet = false;
 
+// Whether the main file on disk is one this session loaded or wrote. Set by the load and by each write;
+// the two never overlap, but they run on different threads.
+std::atomic<bool> mainIsOurs{false};
+
 } // namespace
 
 std::string SaveSystem::folder;
@@ -134,6 +114,7 @@ void SaveSystem::UseFolder(const std::string& folderPath, std::shared_ptr<SaveFi
     backupPath = Files::Combine(folder, "saveData.bak.json");
     tempPath = Files::Combine(folder, "saveData.tmp");
     Ops() = ops ? std::move(ops) : std::make_shared<SaveFileOps>();
+    mainIsOurs = false;
 }
 
 void SaveSystem::SaveGame(const SaveData& record) {
@@ -149,33 +130,38 @@ void SaveSystem::WriteText(const std::string& text) {
     SaveFileOps& ops = *Ops();
     if (!ops.DirectoryExists(folder) && !ops.CreateDirectory(folder)) return;
 
-    const auto drop = [&] { ops.Delete(tempPath); };
+    const auto drop = [&] { ops.Unlink(tempPath); };
     ops.OnStep(2);
-    if (!ops.WriteAllText(tempPath, text)) return drop();
-    ops.OnStep(3);
-    if (ops.Exists(savePath) && !ops.Copy(savePath, backupPath)) return drop();
-    ops.OnStep(4);
-    if (ops.Exists(savePath) && ops.Exists(backupPath)) {
-        if (!ops.Replace(tempPath, savePath, backupPath)) {
-            ops.Delete(savePath);
-            if (!ops.Move(tempPath, savePath)) return drop();
-        }
-    } else {
-        ops.OnStep(5);
-        ops.Delete(savePath);
-        if (!ops.Move(tempPath, savePath)) return drop();
+    if (!ops.WriteAllText(tempPath, text) || !ops.SyncFile(tempPath)) return drop();
+    if (!mainIsOurs && ops.Exists(savePath)) {
+        ops.OnStep(3);
+        // The main file is kept under a name of its own; that rename must be on the device before the new
+        // main file takes the name, or a power cut could leave the new file over the old one.
+        const std::string aside = engine::Files::FreeAsideName(savePath);
+        if (aside.empty() || !ops.Rename(savePath, aside) || !ops.SyncFolder(folder)) return drop();
     }
-    ops.SyncFolder(folder);
+    ops.OnStep(4);
+    // No folder sync after the renames: the files they name are synced already, so a power cut before the
+    // file system writes the folder out (within seconds) leaves the previous save and its backup, whole.
+    if (!ops.ReplaceWithBackup(tempPath, savePath, backupPath)) return drop();
+    mainIsOurs = true;
 }
 
 std::optional<SaveData> SaveSystem::ReadRecord() {
     EnsurePaths();
     SaveFileOps& ops = *Ops();
+    mainIsOurs = false;
+    bool fromMain = true;
     for (const std::string* path : {&savePath, &backupPath}) {
         std::string text;
-        if (!ops.Exists(*path) || !ops.ReadAllText(*path, text)) continue;
-        if (engine::IsNullOrWhiteSpace(text)) continue;
-        if (auto record = SaveDataFromText(text)) return record;
+        const bool read = ops.Exists(*path) && ops.ReadAllText(*path, text);
+        if (read && !engine::IsNullOrWhiteSpace(text)) {
+            if (auto record = SaveDataFromText(text)) {
+                mainIsOurs = fromMain;
+                return record;
+            }
+        }
+        fromMain = false;
     }
     return std::nullopt;
 }

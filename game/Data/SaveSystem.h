@@ -2,6 +2,11 @@
 // Keeps the save record on the device: writes go through a temporary file to the main file, keeping the
 // previous main file as the backup; loads read the main file, else the backup, off the main thread.
 // Nothing is logged and no failure reaches the caller: a lost save is lost, a failed load gives none.
+//
+// A good backup is never traded for a main file the session did not load (it did not parse, could not be
+// read, or was blank): the first save moves that file aside to "saveData.json.corrupt-N" and leaves the
+// backup as it is. A main file that failed to read only once may well be newer than the backup the session
+// started from; this way it is kept, not overwritten.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -9,23 +14,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/FileOps.h"
 #include "game/Data/SaveData.h"
 
 // The file work the store does, behind one seam so tests can make any step fail.
-class SaveFileOps {
+class SaveFileOps : public engine::FileOps {
 public:
-    virtual ~SaveFileOps() = default;
-    virtual bool DirectoryExists(const std::string& path);
-    virtual bool CreateDirectory(const std::string& path);
-    virtual bool Exists(const std::string& path);
-    virtual bool ReadAllText(const std::string& path, std::string& out);
-    virtual bool WriteAllText(const std::string& path, const std::string& text);
-    virtual bool Copy(const std::string& from, const std::string& to);
-    virtual bool Replace(const std::string& temp, const std::string& main, const std::string& backup);
-    virtual bool Move(const std::string& from, const std::string& to);
-    virtual bool Delete(const std::string& path);
-    virtual void SyncFolder(const std::string& folder);
-    // Called before each write step with its number (2 to 5); the crash tester records it.
+    // Called before each write step with its number (2: the temporary file, 3: a main file this session
+    // did not load is set aside, 4: the backup and the main file take their new contents); the crash
+    // tester records it.
     virtual void OnStep(int /*step*/) {}
 };
 
@@ -48,8 +45,9 @@ public:
 
     // Points the store at another folder and file seam (tests, the crash tester); waits for pending writes.
     static void UseFolder(const std::string& folderPath, std::shared_ptr<SaveFileOps> ops = nullptr);
-    // The write of one text, steps 1 to 6, under ioLock. Public for the crash tester.
+    // The write of one text, under ioLock. Public for the crash tester.
     static void WriteText(const std::string& text);
+    // The load's read; it also notes whether the main file gave the record, which the next write needs.
     static std::optional<SaveData> ReadRecord();
 
 private:

@@ -40,4 +40,28 @@ TEST(RecordAcrossRuns, ChannelTotalsSurviveAQuitAndARestart) {
     EXPECT_EQ(onDisk->Stats.TotalSubs, 1234);
 }
 
+TEST(RecordAcrossRuns, AMainFileOfAHundredThousandNestedBracketsStartsTheGameOnTheBackup) {
+    TempSaveFolder dir;
+    engine::Files::SetPersistentDataPath(dir.path);
+    engine::SettingsStore::ResetForTests(dir.path);
+    // Under a key the record does not have, where only a walk over the whole tree would go.
+    const std::string hostile = R"({"Junk":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    dir.Write("saveData.json", hostile);
+    SaveData backup;
+    backup.HasSeenTutorial = true;
+    backup.Stats.TotalSubs = 4321;
+    dir.Write("saveData.bak.json", SaveDataToText(backup));
+    {
+        GameRun run;
+        ASSERT_TRUE(StatsManager::Instance);
+        EXPECT_EQ(StatsManager::Instance->TotalSubs, 4321);
+        run.Quit();
+    }
+    EXPECT_EQ(dir.Read("saveData.json.corrupt-1"), hostile);
+    auto onDisk = SaveDataFromText(dir.Read("saveData.json"));
+    ASSERT_TRUE(onDisk) << "the quit save wrote a main file";
+    EXPECT_EQ(onDisk->Stats.TotalSubs, 4321);
+    EXPECT_EQ(SaveDataFromText(dir.Read("saveData.bak.json"))->Stats.TotalSubs, 4321) << "the backup was kept";
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "game/Data/SaveSystem.h"
@@ -65,4 +66,75 @@ TEST(SaveCrash, KilledAtRandomMomentsTheFilesAlwaysHoldOneWholeRecord) {
     RecordProperty("KillsByStep", report);
     ::munmap(const_cast<int*>(marks), 2 * sizeof(int));
     ::close(fd);
+}
+
+namespace {
+
+// Runs the child's first save, ended just before its stopAt-th file step; true when it was ended there.
+bool FirstSaveKilledAt(const std::string& folder, int stopAt, bool unreadableMain) {
+    std::string child = SAVE_CRASH_CHILD;
+    std::string n = std::to_string(stopAt);
+    std::string flag = "--first-save", unreadable = "--unreadable-main";
+    std::vector<char*> argv = {child.data(), const_cast<char*>(folder.c_str()), flag.data(), n.data()};
+    if (unreadableMain) argv.push_back(unreadable.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, child.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    return WIFSIGNALED(status);
+}
+
+int SubsOf(const TempSaveFolder& dir, const std::string& name) {
+    auto record = SaveDataFromText(dir.Read(name));
+    return record ? record->Stats.TotalSubs : -1;
+}
+
+} // namespace
+
+// A main file the game cannot use beside a good backup: whichever file step of the first save the kill
+// comes before, the next start loads a record the game had, the backup stays whole, and a main file that
+// held a record is never lost.
+TEST(SaveCrash, KilledAtEachStepOfTheFirstSaveBesideABrokenOrUnreadableMain) {
+    struct Case {
+        const char* what;
+        std::string main;
+        bool unreadable;
+    };
+    SaveData newer;
+    newer.Stats.TotalSubs = 200;
+    const Case cases[] = {
+        {"broken main", "{\"Player\":{\"Position\":{\"x\":1", false},
+        {"deeply nested main", "{\"Junk\":" + std::string(40000, '[') + std::string(40000, ']') + "}", false},
+        {"unreadable main holding a newer record", SaveDataToText(newer), true},
+    };
+    SaveData backup;
+    backup.Stats.TotalSubs = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int stopAt = 1;
+        for (;; ++stopAt) {
+            ASSERT_LT(stopAt, 100) << "the first save never ended";
+            TempSaveFolder dir;
+            dir.Write("saveData.json", c.main);
+            dir.Write("saveData.bak.json", SaveDataToText(backup));
+            const bool killed = FirstSaveKilledAt(dir.path, stopAt, c.unreadable);
+
+            SaveSystem::UseFolder(dir.path);
+            const std::optional<SaveData> loaded = SaveSystem::ReadRecord();
+            ASSERT_TRUE(loaded) << "killed before step " << stopAt << ": no record";
+            const int subs = loaded->Stats.TotalSubs;
+            EXPECT_TRUE(subs == 100 || subs == 101 || (c.unreadable && subs == 200))
+                << "killed before step " << stopAt << ": loaded " << subs;
+            EXPECT_EQ(SubsOf(dir, "saveData.bak.json"), 100) << "killed before step " << stopAt;
+            const bool mainKept = dir.Read("saveData.json") == c.main || dir.Read("saveData.json.corrupt-1") == c.main;
+            EXPECT_TRUE(mainKept) << "killed before step " << stopAt << ": the main file it could not use is gone";
+            if (!killed) {
+                EXPECT_EQ(subs, 101) << "a save that ends is the one loaded next";
+                break;
+            }
+        }
+        EXPECT_GT(stopAt, 5) << "the first save has its steps";
+    }
 }

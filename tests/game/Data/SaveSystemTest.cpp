@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "engine/core/MainThreadQueue.h"
@@ -100,13 +101,39 @@ TEST_F(SaveStore, LoadPrefersMainThenBackupThenNone) {
     }
 }
 
-TEST_F(SaveStore, BrokenMainIsReplacedByTheNextSaveAndCopiedToTheBackup) {
+TEST_F(SaveStore, BrokenMainIsSetAsideByTheFirstSaveAndTheBackupKept) {
     dir.Write("saveData.json", "{broken");
     dir.Write("saveData.bak.json", SaveDataToText(Record(8)));
     ASSERT_EQ(Load()->Stats.TotalSubs, 8);
     Save(9);
     EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 9);
-    EXPECT_EQ(dir.Read("saveData.bak.json"), "{broken");
+    EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 8) << "the good backup is not traded for the broken file";
+    EXPECT_EQ(dir.Read("saveData.json.corrupt-1"), "{broken");
+    Save(10);  // from now on the main file is the session's own and rotates as usual
+    EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 10);
+    EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 9);
+    EXPECT_FALSE(dir.Has("saveData.json.corrupt-2"));
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(SaveStore, MainNestedDeeperThanAnyRecordIsRefusedAndTheBackupLoads) {
+    const std::string files[] = {
+        R"({"Junk":)" + Nested(40000) + "}",
+        R"({"Player":{"Junk":)" + Nested(40000) + "}}",
+        Nested(100000),
+        std::string(100000, '{'),
+    };
+    for (const std::string& main : files) {
+        dir.Write("saveData.json", main);
+        dir.Write("saveData.bak.json", SaveDataToText(Record(8)));
+        auto r = Load();
+        EXPECT_EQ(r ? r->Stats.TotalSubs : -1, 8) << main.substr(0, 24);
+    }
+    // Brackets inside texts are not nesting, and a record as deep as any real one reads.
+    SaveData named = Record(4);
+    named.Profile.Name = std::string(5000, '[');
+    EXPECT_EQ(SubsIn(SaveDataToText(named)), 4);
 }
 
 TEST_F(SaveStore, LeftoverTemporaryFileIsNeverReadAndIsOverwritten) {
@@ -130,53 +157,128 @@ TEST_F(SaveStore, LoadWithoutAQueueRunsTheCallbackOnTheWorker) {
 
 // Fault injection ------------------------------------------------------------------------------------
 
-class FailingOps : public SaveFileOps {
+// Fails the chosen call of a file step (or every call of it), and reads of one file.
+class FaultyOps : public SaveFileOps {
 public:
-    bool failWrite = false, failCopy = false, failReplace = false, failMkdir = false;
+    std::map<std::string, int> fail;  // step -> the call that fails, counting from 1; 0: every call
+    std::map<std::string, int> calls;
+    std::string unreadable;
+
+    bool Fails(const std::string& step) {
+        const int n = ++calls[step];
+        const auto found = fail.find(step);
+        return found != fail.end() && (found->second == 0 || found->second == n);
+    }
+    bool CreateDirectory(const std::string& p) override { return !Fails("mkdir") && SaveFileOps::CreateDirectory(p); }
+    bool ReadAllText(const std::string& p, std::string& out) override {
+        return p != unreadable && SaveFileOps::ReadAllText(p, out);
+    }
     bool WriteAllText(const std::string& p, const std::string& t) override {
-        return !failWrite && SaveFileOps::WriteAllText(p, t);
+        return !Fails("write") && SaveFileOps::WriteAllText(p, t);
     }
-    bool Copy(const std::string& a, const std::string& b) override { return !failCopy && SaveFileOps::Copy(a, b); }
-    bool Replace(const std::string& t, const std::string& m, const std::string& b) override {
-        return !failReplace && SaveFileOps::Replace(t, m, b);
+    bool SyncFile(const std::string& p) override { return !Fails("sync") && SaveFileOps::SyncFile(p); }
+    bool Copy(const std::string& a, const std::string& b) override { return !Fails("copy") && SaveFileOps::Copy(a, b); }
+    bool Link(const std::string& a, const std::string& b) override { return !Fails("link") && SaveFileOps::Link(a, b); }
+    bool Rename(const std::string& a, const std::string& b) override {
+        return !Fails("rename") && SaveFileOps::Rename(a, b);
     }
-    bool CreateDirectory(const std::string& p) override { return !failMkdir && SaveFileOps::CreateDirectory(p); }
+    bool Unlink(const std::string& p) override { return !Fails("unlink") && SaveFileOps::Unlink(p); }
+    bool SyncFolder(const std::string& p) override { return !Fails("syncdir") && SaveFileOps::SyncFolder(p); }
 };
 
-TEST(SaveStoreFaults, EachFailingStepKeepsWhatItMust) {
+constexpr int Absent = -1, NotARecord = 0;
+
+// What a file holds: Absent, NotARecord, or the record's TotalSubs.
+int Holds(const TempSaveFolder& dir, const std::string& name) {
+    if (!dir.Has(name)) return Absent;
+    const int subs = SubsIn(dir.Read(name));
+    return subs < 0 ? NotARecord : subs;
+}
+
+// Each case: the files before, the session loads, one save of record 3 with the injected failures, then
+// the files left and the record the next start loads.
+TEST(SaveStoreFaults, EachInjectedFailureLeavesFilesThatLoadARecordTheGameHad) {
+    enum class Main { Ours, Broken, Unreadable };
+    struct Case {
+        const char* what;
+        Main main;  // Ours: main 2 loaded by the session; Broken: "{broken"; Unreadable: a record 5 that fails to read
+        std::map<std::string, int> fail;
+        int mainAfter, backupAfter, asideAfter, tempAfter, loads;
+    };
+    const Case cases[] = {
+        {"nothing fails", Main::Ours, {}, 3, 2, Absent, Absent, 3},
+        {"temp write", Main::Ours, {{"write", 0}}, 2, 1, Absent, Absent, 2},
+        {"temp sync", Main::Ours, {{"sync", 0}}, 2, 1, Absent, Absent, 2},
+        {"link: the backup is a synced copy", Main::Ours, {{"link", 0}}, 3, 2, Absent, Absent, 3},
+        {"link and copy", Main::Ours, {{"link", 0}, {"copy", 0}}, 2, 1, Absent, Absent, 2},
+        {"rename of the staged backup", Main::Ours, {{"rename", 1}}, 2, 1, Absent, Absent, 2},
+        {"rename of the temp file", Main::Ours, {{"rename", 2}}, 2, 2, Absent, Absent, 2},
+        {"unlink", Main::Ours, {{"unlink", 0}}, 3, 2, Absent, Absent, 3},
+        {"rename of the temp file and unlink", Main::Ours, {{"rename", 2}, {"unlink", 0}}, 2, 2, Absent, 3, 2},
+        {"broken main, nothing fails", Main::Broken, {}, 3, 1, NotARecord, Absent, 3},
+        {"broken main, setting it aside", Main::Broken, {{"rename", 1}}, NotARecord, 1, Absent, Absent, 1},
+        {"broken main, folder sync", Main::Broken, {{"syncdir", 0}}, Absent, 1, NotARecord, Absent, 1},
+        {"broken main, rename of the temp file", Main::Broken, {{"rename", 2}}, Absent, 1, NotARecord, Absent, 1},
+        {"broken main, link", Main::Broken, {{"link", 0}}, 3, 1, NotARecord, Absent, 3},
+        {"unreadable main, nothing fails", Main::Unreadable, {}, 3, 1, 5, Absent, 3},
+        {"unreadable main, temp write", Main::Unreadable, {{"write", 0}}, 5, 1, Absent, Absent, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::World world;
+        auto ops = std::make_shared<FaultyOps>();
+        TempSaveFolder dir(ops);
+        dir.Write("saveData.bak.json", SaveDataToText(Record(1)));
+        dir.Write("saveData.json", c.main == Main::Ours     ? SaveDataToText(Record(2))
+                                   : c.main == Main::Broken ? "{broken"
+                                                            : SaveDataToText(Record(5)));
+        if (c.main == Main::Unreadable) ops->unreadable = dir.File("saveData.json");
+        auto loaded = SaveSystem::ReadRecord();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->Stats.TotalSubs, c.main == Main::Ours ? 2 : 1);
+
+        ops->unreadable.clear();  // the read error was a passing one
+        ops->fail = c.fail;
+        ops->calls.clear();
+        SaveSystem::SaveGame(Record(3));
+        ASSERT_TRUE(SaveSystem::Flush(std::chrono::seconds(10)));
+
+        EXPECT_EQ(Holds(dir, "saveData.json"), c.mainAfter);
+        EXPECT_EQ(Holds(dir, "saveData.bak.json"), c.backupAfter);
+        EXPECT_EQ(Holds(dir, "saveData.json.corrupt-1"), c.asideAfter);
+        EXPECT_EQ(Holds(dir, "saveData.tmp"), c.tempAfter);
+        EXPECT_FALSE(dir.Has("saveData.bak.json.tmp")) << "the staged backup never stays behind";
+        SaveSystem::UseFolder(dir.path);
+        auto next = SaveSystem::ReadRecord();
+        EXPECT_EQ(next ? next->Stats.TotalSubs : -1, c.loads) << "the record the next start loads";
+    }
+}
+
+TEST(SaveStoreFaults, AFolderThatCannotBeMadeWritesNothing) {
     engine::World world;
-    auto ops = std::make_shared<FailingOps>();
+    auto ops = std::make_shared<FaultyOps>();
     TempSaveFolder dir(ops);
-    const auto save = [](int subs) {
+    std::filesystem::remove_all(dir.path);
+    ops->fail = {{"mkdir", 0}};
+    SaveSystem::SaveGame(Record(6));
+    ASSERT_TRUE(SaveSystem::Flush(std::chrono::seconds(10)));
+    EXPECT_FALSE(std::filesystem::exists(dir.path)) << "no folder, nothing written, nothing thrown";
+}
+
+TEST(SaveStoreFaults, AnUnreadableMainIsKeptAndEverySaveOfTheSessionLands) {
+    engine::World world;
+    auto ops = std::make_shared<FaultyOps>();
+    TempSaveFolder dir(ops);
+    dir.Write("saveData.json", SaveDataToText(Record(5)));
+    ops->unreadable = dir.File("saveData.json");
+    EXPECT_FALSE(SaveSystem::ReadRecord()) << "no backup: a fresh game";
+    for (int subs = 1; subs <= 3; ++subs) {
         SaveSystem::SaveGame(Record(subs));
         ASSERT_TRUE(SaveSystem::Flush(std::chrono::seconds(10)));
-    };
-    save(1);
-    save(2);
-
-    ops->failWrite = true;
-    save(3);
-    EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 2) << "a failed temp write leaves the main file";
-    EXPECT_FALSE(dir.Has("saveData.tmp"));
-    ops->failWrite = false;
-
-    ops->failCopy = true;
-    save(4);
-    EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 2);
-    EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 1);
-    EXPECT_FALSE(dir.Has("saveData.tmp"));
-    ops->failCopy = false;
-
-    ops->failReplace = true;
-    save(5);
-    EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 5) << "a failed replace falls back to delete and move";
-    EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 2);
-    ops->failReplace = false;
-
-    std::filesystem::remove_all(dir.path);
-    ops->failMkdir = true;
-    save(6);
-    EXPECT_FALSE(std::filesystem::exists(dir.path)) << "no folder, nothing written, nothing thrown";
+        EXPECT_EQ(Holds(dir, "saveData.json"), subs);
+    }
+    EXPECT_EQ(Holds(dir, "saveData.bak.json"), 2);
+    EXPECT_EQ(Holds(dir, "saveData.json.corrupt-1"), 5) << "the file the session could not read is kept whole";
 }
 
 } // namespace
