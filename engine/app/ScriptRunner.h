@@ -5,13 +5,19 @@
 //   tap 640 360              a screen point (pixels from the bottom left)
 //   tap PlayButton           the centre of the named object (interface element or picture in the room)
 //   press 100 200 / release 100 200 / move 100 200 / drag 10 20 300 20
-//   key space 0.5            hold a key that long       type "some text"   send text to the focused field
+//   key space 0.5            hold a key that long (backspace, enter and escape also reach a focused text
+//                            field, as a player's keys do)      type "some text"   send text to the focused field
 //   screenshot out.png       expect-active Name         expect-inactive Name
 //   expect-text Name "text"  the label on Name (or its first child label) reads exactly this
 //   expect-shown Name        active and not faded out by its groups   expect-hidden Name
 //   quit
-// Blank lines and lines starting with # are skipped. A line that does not parse is an error with its
-// line number before anything runs; a failed expectation ends the run with a message and exit code 1.
+// Blank lines and lines starting with # are skipped. A line that does not parse (a number out of range
+// too) is an error with its line number before anything runs; a failed expectation ends the run with a
+// message and exit code 1.
+//
+// What ends a run: the script's last command or quit. A headless run stops the script after 600 s of game
+// time, or when --seconds or --frames run out; a script stopped before its end, or by the window being
+// closed, ends the run with a message and exit code 1.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +53,8 @@ public:
     void OnFrameEnd() override;
 
     bool Finished() const { return finished_; }
+    // The line of the command that was next to run (for a run cut short), or 0 when all had run.
+    int NextLine() const { return next_ < commands_.size() ? commands_[next_].line : 0; }
     bool Failed() const { return !failure_.empty(); }
     const std::string& Failure() const { return failure_; }
 

@@ -84,7 +84,10 @@ TEST_F(ListenerLifetime, MemberLambdaAndInterfaceListenersOfAStaticEventGoWithTh
 TEST_F(ListenerLifetime, AListenerDestroyedEarlierInTheSameRaiseIsSkipped) {
     Listener* victim = Make();
     Listener* killer = Make();
-    Wallet::OnTotalChanged.Add(killer, [this, victim](float) { world.Destroy(victim); });
+    Handle<Listener> target = victim;
+    Wallet::OnTotalChanged.Add(killer, [this, target](float) {
+        if (target) world.Destroy(target.Get());
+    });
     Wallet::OnTotalChanged.Add(victim, &Listener::OnValue);
     Wallet::OnTotalChanged.Raise(1.0f);
     EXPECT_EQ(calls, 0) << "the victim reads as gone at once, although its memory lives to the frame's end";
