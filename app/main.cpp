@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
     } else if (script && !script->Finished()) {
         // A script that did not reach its end checked less than it says: that is no success.
         const std::string why = budgetSpent.empty() ? "the game was closed" : budgetSpent;
-        const std::string message = "the script " + options.script + " was cut short before line " +
-                                    std::to_string(script->NextLine()) + ": " + why;
+        const std::string message = "the script " + options.script + " was cut short at line " +
+                                    std::to_string(script->CurrentLine()) + ": " + why;
         engine::Log::Error(message);
         std::fprintf(stderr, "flatcast: %s\n", message.c_str());
         code = 1;

@@ -53,8 +53,11 @@ public:
     void OnFrameEnd() override;
 
     bool Finished() const { return finished_; }
-    // The line of the command that was next to run (for a run cut short), or 0 when all had run.
-    int NextLine() const { return next_ < commands_.size() ? commands_[next_].line : 0; }
+    // The line of the command under way (the last one started, else the first), for a run cut short.
+    int CurrentLine() const {
+        if (commands_.empty()) return 0;
+        return commands_[next_ > 0 ? next_ - 1 : 0].line;
+    }
     bool Failed() const { return !failure_.empty(); }
     const std::string& Failure() const { return failure_; }
 
