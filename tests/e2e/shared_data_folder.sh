@@ -21,7 +21,9 @@ grep -q "copied from $earlier" "$folder/flatcast.log" || fail "the log does not 
 test -f "$earlier/saveData.json" || fail "the earlier save was not kept"
 
 if command -v xvfb-run >/dev/null; then
-    HOME="$home" env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1280x720x24" "$game" --script "$script" ||
+    # The display and D-Bus libraries a window loads keep allocations to the process's end, which a
+    # sanitizer build would report as leaks; the game's own memory is checked by the headless runs.
+    HOME="$home" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1280x720x24" "$game" --script "$script" ||
         fail "the windowed run did not play the same save"
     grep -q "the game in $folder is used" "$folder/flatcast.log" || fail "the windowed run used another folder"
 else
