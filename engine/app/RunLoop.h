@@ -15,7 +15,7 @@ class World;
 // scripted run may take. When a headless run stops on its time or frame budget, budgetSpent (if given)
 // says which one, so a script that had not ended can be reported as cut short.
 constexpr double ScriptTimeLimitSeconds = 600.0;
-int RunLoop(World& world, Platform& platform, const Options& options, std::function<bool()> stopWhen = nullptr,
-            std::string* budgetSpent = nullptr);
+int RunLoop(World& world, Platform& platform, const Options& options,
+            std::function<bool()> stopWhen = nullptr, std::string* budgetSpent = nullptr);
 
 } // namespace engine

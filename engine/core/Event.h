@@ -22,8 +22,7 @@ namespace engine {
 
 using EventToken = std::uint64_t;
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
@@ -37,8 +36,7 @@ public:
     }
 
     // Member handler: removable by (object, method), like a delegate.
-    template <class T>
-    EventToken Add(T* target, void (T::*method)(Args...)) {
+    template <class T> EventToken Add(T* target, void (T::*method)(Args...)) {
         return Push([target, method](Args... a) { (target->*method)(a...); }, target, KeyOf(method),
                     LifeOf(target));
     }
@@ -54,8 +52,7 @@ public:
         return false;
     }
 
-    template <class T>
-    bool Remove(T* target, void (T::*method)(Args...)) {
+    template <class T> bool Remove(T* target, void (T::*method)(Args...)) {
         DropDead();
         const MethodKey key = KeyOf(method);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
@@ -76,8 +73,8 @@ public:
     // Handlers whose owner is gone no longer count.
     bool Empty() const { return Count() == 0; }
     std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                      [](const Entry& e) { return e.Live(); }));
+        return static_cast<std::size_t>(
+            std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.Live(); }));
     }
 
     void Raise(Args... args) const {
@@ -102,12 +99,11 @@ private:
         const void* target = nullptr;
         MethodKey key;
         EventToken token = 0;
-        std::shared_ptr<LifeToken> life;  // null: not tied to an object
+        std::shared_ptr<LifeToken> life; // null: not tied to an object
         bool Live() const { return !life || life->alive; }
     };
 
-    template <class M>
-    static MethodKey KeyOf(M method) {
+    template <class M> static MethodKey KeyOf(M method) {
         static_assert(sizeof(M) <= sizeof(MethodKey::bytes));
         MethodKey k;
         std::memcpy(k.bytes, &method, sizeof(M));
@@ -116,8 +112,7 @@ private:
 
     // The life of the object a member handler calls into, when it is one the world destroys; an
     // interface pointer finds the component behind it.
-    template <class T>
-    static std::shared_ptr<LifeToken> LifeOf(T* target) {
+    template <class T> static std::shared_ptr<LifeToken> LifeOf(T* target) {
         if (!target) return nullptr;
         if constexpr (std::is_base_of_v<Object, T>) {
             return target->Life();

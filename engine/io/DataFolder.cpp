@@ -44,9 +44,13 @@ std::vector<fs::path> GameFiles(const std::string& folder) {
 
 } // namespace
 
-std::string DataFolder::PerUser() { return Files::Combine(DataHome(), "flatcast"); }
+std::string DataFolder::PerUser() {
+    return Files::Combine(DataHome(), "flatcast");
+}
 
-std::string DataFolder::EarlierWindowed() { return Files::Combine(DataHome(), "Flatcast/flatcast"); }
+std::string DataFolder::EarlierWindowed() {
+    return Files::Combine(DataHome(), "Flatcast/flatcast");
+}
 
 DataFolderChoice DataFolder::Choose(const std::string& option) {
     if (!option.empty()) return {option, {}};

@@ -22,7 +22,8 @@ protected:
 
 TEST_F(ProgrammerErrors, NoCurrentWorldStopsAndNamesTheCaller) {
     ASSERT_FALSE(World::HasCurrent());
-    EXPECT_DEATH(World::Current(), "World::Current\\(\\) was asked while no world exists.*ProgrammerErrorTest\\.cpp");
+    EXPECT_DEATH(World::Current(),
+                 "World::Current\\(\\) was asked while no world exists.*ProgrammerErrorTest\\.cpp");
 }
 
 TEST_F(ProgrammerErrors, ReachingThroughADeadOrEmptyHandleStopsAndNamesItsType) {
@@ -50,7 +51,8 @@ TEST_F(ProgrammerErrors, AComponentAddedToADestroyedObjectStopsOrGoesWithItsObje
     Marker* late = doomed->AddComponent<Marker>();
     CoreLog::SetSink(nullptr);
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("Marker was added to the destroyed object 'Doomed'"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("Marker was added to the destroyed object 'Doomed'"), std::string::npos)
+        << logged[0];
     EXPECT_FALSE(late->IsAlive());
     EXPECT_EQ(world.FindFirst<Marker>(true), nullptr);
     world.Step(0.016f);

@@ -73,7 +73,8 @@ TEST_F(DataFolders, OneRuleForEveryBackendWithTheOptionAndTheEnvironmentFirst) {
     }
     {
         EnvScope relative("XDG_DATA_HOME", "not/absolute");
-        EXPECT_EQ(DataFolder::PerUser(), home.Path() + "/.local/share/flatcast") << "a relative one is ignored";
+        EXPECT_EQ(DataFolder::PerUser(), home.Path() + "/.local/share/flatcast")
+            << "a relative one is ignored";
     }
     EnvScope set("FLATCAST_DATA_DIR", "/from/env");
     EXPECT_EQ(DataFolder::Choose("").path, "/from/env");
