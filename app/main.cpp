@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/net/CurlHttpClient.h"
@@ -35,6 +36,30 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The script is read first: a script that cannot run ends the run before any window opens.
+    std::vector<engine::ScriptCommand> commands;
+    if (!options.script.empty()) {
+        std::string text;
+        if (!engine::Files::ReadAllText(options.script, text)) {
+            std::fprintf(stderr, "flatcast: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        engine::ScriptParseResult script = engine::ParseScript(text);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "flatcast: %s: %s\n", options.script.c_str(), script.error.c_str());
+            return 2;
+        }
+        commands = std::move(script.commands);
+    }
+
+    // One data folder whichever backend runs (engine/io/DataFolder.h).
+    const engine::DataFolderChoice folder = engine::DataFolder::Choose(options.dataDir);
+    engine::Files::CreateDirectory(folder.path);
+    engine::Files::SetPersistentDataPath(folder.path);
+    engine::Log::SetFile(engine::Files::Combine(folder.path, "flatcast.log"));
+    engine::CoreLog::SetSink([](std::string_view message) { engine::Log::Error(message); });
+    if (!folder.note.empty()) engine::Log::Info(folder.note);
+
     std::unique_ptr<engine::Platform> platform;
     engine::HeadlessPlatform* headless = nullptr;
     engine::SdlPlatform* windowed = nullptr;
@@ -46,21 +71,10 @@ int main(int argc, char** argv) {
         windowed = static_cast<engine::SdlPlatform*>(platform.get());
     }
     if (!platform->Init()) {
+        platform->Shutdown();
         std::fprintf(stderr, "flatcast: could not start the display (try --headless)\n");
         return 1;
     }
-
-    // The data folder: the option, else the environment, else the platform's per-user folder.
-    std::string dataDir = options.dataDir;
-    if (dataDir.empty()) {
-        const char* env = std::getenv("FLATCAST_DATA_DIR");
-        if (env && *env) dataDir = env;
-    }
-    if (dataDir.empty()) dataDir = platform->UserDataFolder();
-    engine::Files::CreateDirectory(dataDir);
-    engine::Files::SetPersistentDataPath(dataDir);
-    engine::Log::SetFile(engine::Files::Combine(dataDir, "flatcast.log"));
-    engine::CoreLog::SetSink([](std::string_view message) { engine::Log::Error(message); });
 
     // Headless runs only record the links they would open.
     if (windowed) engine::Browser::Set(std::make_shared<engine::SdlBrowser>());
@@ -83,26 +97,26 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::ScriptRunner> script;
     if (!options.script.empty()) {
-        std::string text;
-        if (!engine::Files::ReadAllText(options.script, text)) {
-            std::fprintf(stderr, "flatcast: cannot read the script %s\n", options.script.c_str());
-            return 2;
-        }
-        engine::ScriptParseResult parsed = engine::ParseScript(text);
-        if (!parsed.error.empty()) {
-            std::fprintf(stderr, "flatcast: %s: %s\n", options.script.c_str(), parsed.error.c_str());
-            return 2;
-        }
         engine::Platform* shots = platform.get();
         script = std::make_unique<engine::ScriptRunner>(
-            world, std::move(parsed.commands), [shots](const std::string& path) { return shots->SaveScreenshot(path); });
+            world, std::move(commands), [shots](const std::string& path) { return shots->SaveScreenshot(path); });
     }
 
     world.LoadScene(options.demo ? scenes::DemoSceneName : scenes::TitleSceneName);
+    std::string budgetSpent;
     int code = engine::RunLoop(world, *platform, options,
-                               script ? std::function<bool()>([&] { return script->Finished(); }) : nullptr);
+                               script ? std::function<bool()>([&] { return script->Finished(); }) : nullptr,
+                               &budgetSpent);
     if (script && script->Failed()) {
         std::fprintf(stderr, "flatcast: %s\n", script->Failure().c_str());
+        code = 1;
+    } else if (script && !script->Finished()) {
+        // A script that did not reach its end checked less than it says: that is no success.
+        const std::string why = budgetSpent.empty() ? "the game was closed" : budgetSpent;
+        const std::string message = "the script " + options.script + " was cut short at line " +
+                                    std::to_string(script->CurrentLine()) + ": " + why;
+        engine::Log::Error(message);
+        std::fprintf(stderr, "flatcast: %s\n", message.c_str());
         code = 1;
     }
     script.reset();

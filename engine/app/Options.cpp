@@ -24,6 +24,13 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = a + " needs " + what;
                 return nullptr;
             }
+            // "--data-dir --headless" forgot its folder; taking the option as the folder's name would
+            // hide that mistake.
+            const std::string& next = args[i + 1];
+            if (next.rfind("--", 0) == 0 || next == "-h") {
+                r.error = a + " needs " + what + ", not the option '" + next + "'";
+                return nullptr;
+            }
             return &args[++i];
         };
         if (a == "--help" || a == "-h") {
@@ -49,8 +56,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frame-length") {
             const std::string* v = value("a frame length in seconds");
             if (!v) return r;
-            if (!ParseNumber(*v, o.frameLength) || o.frameLength <= 0 || o.frameLength > 1.0) {
-                r.error = "--frame-length needs a number of seconds above 0 and at most 1, not '" + *v + "'";
+            // Far below a millisecond a frame no longer moves the game clock (it is kept in single
+            // precision), and a run would never reach its end.
+            if (!ParseNumber(*v, o.frameLength) || o.frameLength < MinFrameLength || o.frameLength > 1.0) {
+                r.error = "--frame-length needs a number of seconds from 0.0001 to 1, not '" + *v + "'";
                 return r;
             }
         } else if (a == "--data-dir") {
@@ -98,11 +107,16 @@ std::string OptionsHelp() {
            "                        (for 5 s of game time, or until the script ends)\n"
            "  --frames N            with --headless: stop after N frames\n"
            "  --seconds S           with --headless: stop after S seconds of game time\n"
-           "  --frame-length S      with --headless: seconds per frame (default 1/60)\n"
-           "  --data-dir DIR        keep the save file and settings in DIR\n"
-           "                        (default: $FLATCAST_DATA_DIR, else the per-user folder)\n"
+           "  --frame-length S      with --headless: seconds per frame, 0.0001 to 1 (default 1/60)\n"
+           "  --data-dir DIR        keep the save file, settings and log in DIR (default: $FLATCAST_DATA_DIR,\n"
+           "                        else $XDG_DATA_HOME/flatcast, else ~/.local/share/flatcast: the same\n"
+           "                        folder with or without a window; a game that an earlier windowed\n"
+           "                        version kept in ~/.local/share/Flatcast/flatcast is copied over)\n"
            "  --screenshot FILE     write the last frame to FILE (PNG)\n"
-           "  --script FILE         play the commands in FILE (tap, wait, type, screenshot, expect-text...)\n"
+           "  --script FILE         play the commands in FILE (tap, wait, type, screenshot, expect-text...;\n"
+           "                        see engine/app/ScriptRunner.h). A headless run ends with the script,\n"
+           "                        or stops it after 600 s of game time (--seconds and --frames set other\n"
+           "                        limits); a script stopped before its end exits with code 1\n"
            "  --demo                start in the demonstration scene of every interface control\n"
            "  --reachability R      report the network as none, carrier or lan (for tests)\n"
            "  --no-mouse-touch      the mouse does not act as the touchscreen\n"

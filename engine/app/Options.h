@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The shortest headless frame: far below it a frame no longer moves the game clock.
+constexpr double MinFrameLength = 0.0001;
+
 struct Options {
     bool headless = false;
     bool help = false;

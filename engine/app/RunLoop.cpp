@@ -11,14 +11,27 @@
 
 namespace engine {
 
-int RunLoop(World& world, Platform& platform, const Options& options, std::function<bool()> stopWhen) {
+int RunLoop(World& world, Platform& platform, const Options& options, std::function<bool()> stopWhen,
+            std::string* budgetSpent) {
     if (options.headless) {
         const float dt = static_cast<float>(options.frameLength);
         const bool bounded = options.frames >= 0 || options.seconds >= 0;
-        const double limit = options.seconds >= 0 ? options.seconds : (stopWhen ? 600.0 : 5.0);
+        const double limit = options.seconds >= 0 ? options.seconds : (stopWhen ? ScriptTimeLimitSeconds : 5.0);
+        auto spent = [&](std::string what) {
+            if (budgetSpent) *budgetSpent = std::move(what);
+        };
         for (long frame = 0;; ++frame) {
-            if (options.frames >= 0 && frame >= options.frames) break;
-            if ((!bounded || options.seconds >= 0) && Time::SinceStart() + dt * 0.5 > limit) break;
+            if (options.frames >= 0 && frame >= options.frames) {
+                spent("--frames " + std::to_string(options.frames) + " ran out");
+                break;
+            }
+            if ((!bounded || options.seconds >= 0) && Time::SinceStart() + dt * 0.5 > limit) {
+                spent(options.seconds >= 0 ? "--seconds ran out"
+                                           : "a scripted run stops after " +
+                                                 std::to_string(static_cast<int>(ScriptTimeLimitSeconds)) +
+                                                 " s of game time");
+                break;
+            }
             if (!bounded && stopWhen && stopWhen()) break;
             platform.PumpEvents(world);
             if (world.QuitRequested()) break;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs frames until the window closes (or, headless, until the frame or time budget is spent).
 #include <functional>
+#include <string>
 
 #include "engine/app/Options.h"
 
@@ -10,7 +11,11 @@ class Platform;
 class World;
 
 // A headless run without --frames or --seconds stops when stopWhen holds (a script that ended), or after
-// five seconds of game time when there is none; ten minutes is the most a scripted run may take.
-int RunLoop(World& world, Platform& platform, const Options& options, std::function<bool()> stopWhen = nullptr);
+// five seconds of game time when there is none; ScriptTimeLimitSeconds of game time is the most a
+// scripted run may take. When a headless run stops on its time or frame budget, budgetSpent (if given)
+// says which one, so a script that had not ended can be reported as cut short.
+constexpr double ScriptTimeLimitSeconds = 600.0;
+int RunLoop(World& world, Platform& platform, const Options& options,
+            std::function<bool()> stopWhen = nullptr, std::string* budgetSpent = nullptr);
 
 } // namespace engine

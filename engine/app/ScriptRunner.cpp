@@ -23,6 +23,33 @@ bool ToNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+// Bounds that keep every later conversion (to a frame count, to a float pixel) defined.
+constexpr double MaxSeconds = 1e7;
+constexpr double MaxFrames = 1e9;
+constexpr double MaxPixel = 1e6;
+
+bool InRange(const std::string& s, double low, double high) {
+    double v = 0;
+    return ToNumber(s, v) && v >= low && v <= high;
+}
+
+// The keys a focused text field takes from the keyboard, as the windowed platform sends them.
+bool EditingKey(Key key, UiKey& out) {
+    switch (key) {
+    case Key::Backspace:
+        out = UiKey::Backspace;
+        return true;
+    case Key::Enter:
+        out = UiKey::Submit;
+        return true;
+    case Key::Escape:
+        out = UiKey::Cancel;
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Splits on blanks; "double quoted" pieces keep their blanks (\" and \\ escape).
 bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
     std::size_t i = 0;
@@ -99,21 +126,23 @@ ScriptParseResult ParseScript(const std::string& text) {
         if (!shape) return fail("unknown command '" + c.verb + "'");
         if (c.args.size() < shape->minArgs || c.args.size() > shape->maxArgs)
             return fail("wrong number of arguments for '" + c.verb + "'");
-        double v = 0;
-        if ((c.verb == "wait" || c.verb == "frames") && (!ToNumber(c.args[0], v) || v < 0))
-            return fail("'" + c.verb + "' needs a number of at least 0");
+        if (c.verb == "wait" && !InRange(c.args[0], 0, MaxSeconds))
+            return fail("'wait' needs a number of seconds from 0 to 10000000");
+        if (c.verb == "frames" && !InRange(c.args[0], 0, MaxFrames))
+            return fail("'frames' needs a number from 0 to 1000000000");
         if ((c.verb == "tap" || c.verb == "press" || c.verb == "release" || c.verb == "move") && c.args.size() == 2) {
-            double x = 0, y = 0;
-            if (!ToNumber(c.args[0], x) || !ToNumber(c.args[1], y)) return fail("a screen point is two numbers");
+            if (!InRange(c.args[0], -MaxPixel, MaxPixel) || !InRange(c.args[1], -MaxPixel, MaxPixel))
+                return fail("a screen point is two numbers from -1000000 to 1000000");
         }
         if (c.verb == "drag") {
             for (const auto& a : c.args) {
-                if (!ToNumber(a, v)) return fail("'drag' needs four numbers");
+                if (!InRange(a, -MaxPixel, MaxPixel)) return fail("'drag' needs four numbers from -1000000 to 1000000");
             }
         }
         if (c.verb == "key") {
             if (KeyFromControlName(c.args[0]) == Key::None) return fail("no key named '" + c.args[0] + "'");
-            if (c.args.size() == 2 && (!ToNumber(c.args[1], v) || v < 0)) return fail("a hold is a number of seconds");
+            if (c.args.size() == 2 && !InRange(c.args[1], 0, MaxSeconds))
+                return fail("a hold is a number of seconds from 0 to 10000000");
         }
         r.commands.push_back(std::move(c));
     }
@@ -248,6 +277,8 @@ bool ScriptRunner::RunOne(const ScriptCommand& c) {
         double hold = 0;
         if (c.args.size() == 2) ToNumber(c.args[1], hold);
         Input::InjectKeyDown(key);
+        // A player's key press reaches a focused text field too.
+        if (UiKey edit; EditingKey(key, edit)) UiInput::Main().PressKey(edit);
         held_ = HeldKey{static_cast<int>(key), Time::SinceStart() + hold};
         return false;
     }

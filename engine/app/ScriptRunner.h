@@ -5,14 +5,20 @@
 //   tap 640 360              a screen point (pixels from the bottom left)
 //   tap PlayButton           the centre of the named object (interface element or picture in the room)
 //   press 100 200 / release 100 200 / move 100 200 / drag 10 20 300 20
-//   key space 0.5            hold a key that long       type "some text"   send text to the focused field
+//   key space 0.5            hold a key that long (backspace, enter and escape also reach a focused text
+//                            field, as a player's keys do)      type "some text"   send text to the focused field
 //   screenshot out.png       expect-active Name         expect-inactive Name
 //   expect-text Name "text"  the label on Name (or its first child label) reads exactly this
 //   expect-shown Name        active and not faded out by its groups   expect-hidden Name
 //   expect-lit Name          its 2D light (on it or a child) is on and gives light   expect-unlit Name
 //   quit
-// Blank lines and lines starting with # are skipped. A line that does not parse is an error with its
-// line number before anything runs; a failed expectation ends the run with a message and exit code 1.
+// Blank lines and lines starting with # are skipped. A line that does not parse (a number out of range
+// too) is an error with its line number before anything runs; a failed expectation ends the run with a
+// message and exit code 1.
+//
+// What ends a run: the script's last command or quit. A headless run stops the script after 600 s of game
+// time, or when --seconds or --frames run out; a script stopped before its end, or by the window being
+// closed, ends the run with a message and exit code 1.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +54,11 @@ public:
     void OnFrameEnd() override;
 
     bool Finished() const { return finished_; }
+    // The line of the command under way (the last one started, else the first), for a run cut short.
+    int CurrentLine() const {
+        if (commands_.empty()) return 0;
+        return commands_[next_ > 0 ? next_ - 1 : 0].line;
+    }
     bool Failed() const { return !failure_.empty(); }
     const std::string& Failure() const { return failure_; }
 

@@ -2,7 +2,10 @@
 // Non-owning references that read as empty once their target is destroyed. Game code keeps these
 // instead of raw pointers, so "is that object still there?" is a plain test.
 #include <memory>
+#include <string>
 #include <type_traits>
+
+#include "engine/core/ProgrammerError.h"
 
 namespace engine {
 
@@ -42,8 +45,10 @@ public:
     Handle(const Handle<U>& o) : ptr_(o.Raw()), life_(o.Token()) {}
 
     T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through an empty or dead handle is a mistake in the caller (test it or use Get()); it
+    // stops with the handle's type named instead of running into freed memory or a null object.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     // Identity regardless of liveness: lets a component clear a static slot that names it while it is
@@ -60,6 +65,15 @@ public:
     friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:
+    T* Checked() const {
+        T* p = Get();
+        if (!p) {
+            FatalProgrammerError(std::string(ptr_ ? "a dead" : "an empty") + " Handle<" + TypeName(typeid(T)) +
+                                 "> was dereferenced");
+        }
+        return p;
+    }
+
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> life_;
 };

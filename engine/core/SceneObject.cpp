@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -104,6 +105,13 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    if (destroyRequested_) {
+        ProgrammerError("a " + TypeName(typeid(*raw)) + " was added to the destroyed object '" + name_ + "'");
+        // Where the program goes on, the component goes with its object and never wakes; the caller may
+        // still set its fields until the end of the frame.
+        world_->Destroy(raw);
+        return raw;
+    }
     world_->Register(raw);
     return raw;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -38,7 +39,10 @@ World::~World() {
     currentWorld = stack.empty() ? nullptr : stack.back();
 }
 
-World& World::Current() { return *currentWorld; }
+World& World::Current(std::source_location where) {
+    if (!currentWorld) FatalProgrammerError("World::Current() was asked while no world exists", where);
+    return *currentWorld;
+}
 bool World::HasCurrent() { return currentWorld != nullptr; }
 
 // -- objects -------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <source_location>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +56,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the game's static lookups use; the most recently constructed one.
-    static World& Current();
+    // The world the game's static lookups use; the most recently constructed one. Asking with no world
+    // alive is a programmer error that stops the program with the caller's place: test HasCurrent().
+    static World& Current(std::source_location where = std::source_location::current());
     static bool HasCurrent();
 
     // Objects -----------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "engine/platform/HeadlessPlatform.h"
 
 #include <chrono>
-#include <cstdlib>
 
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/ui/UiInput.h"
@@ -32,11 +31,6 @@ bool HeadlessPlatform::SaveScreenshot(const std::string& pngPath) {
 
 void HeadlessPlatform::Shutdown() {
     backend_.reset();
-}
-
-std::string HeadlessPlatform::UserDataFolder() {
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/flatcast";
 }
 
 double HeadlessPlatform::NowSeconds() {

@@ -17,7 +17,6 @@ public:
     void PumpEvents(World&) override;
     void Present() override;
     bool SaveScreenshot(const std::string& pngPath) override;
-    std::string UserDataFolder() override;
     double NowSeconds() override;
     void Shutdown() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the frame loop needs from the machine: events in, pictures out. The SDL backend and the
-// headless one implement it; the game never sees which one runs.
+// headless one implement it; the game never sees which one runs. Both keep their files in the same
+// folder (engine/io/DataFolder.h).
 #include <string>
 
 namespace engine {
@@ -15,8 +16,6 @@ public:
     virtual void PumpEvents(World& world) = 0;
     virtual void Present() = 0;
     virtual bool SaveScreenshot(const std::string& /*pngPath*/) { return false; }
-    // The per-user folder for the save file and settings.
-    virtual std::string UserDataFolder() = 0;
     virtual double NowSeconds() = 0;
     virtual void Shutdown() = 0;
 };

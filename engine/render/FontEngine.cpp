@@ -1,7 +1,7 @@
 #include "engine/render/FontEngine.h"
 
-#include "engine/render/Utf8.h"
 #include "engine/sdl/SdlFontEngine.h"
+#include "engine/text/Unicode.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ void FontEngine::Install(std::unique_ptr<FontEngine> engine) {
 }
 
 bool FontEngine::HasAllGlyphs(bool bold, const std::string& utf8) {
-    for (char32_t c : DecodeUtf8(utf8)) {
+    for (char32_t c : Utf8ToUtf32(utf8)) {
         if (c == U'\n' || c == U'\r' || c == U'\t') continue;
         if (!HasGlyph(bold, c)) return false;
     }

@@ -23,10 +23,20 @@ bool SdlPlatform::Init() {
         CoreLog::Error(std::string("Could not start SDL: ") + SDL_GetError());
         return false;
     }
+    // With no X11 or Wayland server SDL falls back to an off-screen driver on its own: the window would
+    // show to nobody and the game would never end. One asked for by name is the caller's choice.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && !(asked && *asked) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        CoreLog::Error("No display was found (no X11 or Wayland server); --headless runs the game without one");
+        SDL_Quit();
+        return false;
+    }
     window_ = SDL_CreateWindow("Flatcast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         CoreLog::Error(std::string("Could not open the window: ") + SDL_GetError());
+        SDL_Quit();
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -124,16 +134,6 @@ void SdlPlatform::Present() {
 
 bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
     return backend_ && backend_->SavePng(pngPath);
-}
-
-std::string SdlPlatform::UserDataFolder() {
-    char* path = SDL_GetPrefPath("Flatcast", "flatcast");
-    if (!path) return ".";
-    std::string out(path);
-    SDL_free(path);
-    while (out.size() > 1 && out.back() == '/')
-        out.pop_back();
-    return out;
 }
 
 double SdlPlatform::NowSeconds() {

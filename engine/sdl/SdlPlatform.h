@@ -1,5 +1,5 @@
 #pragma once
-// The desktop backend: an SDL window and renderer, SDL's events, SDL's per-user folder.
+// The desktop backend: an SDL window and renderer, SDL's events.
 #include <memory>
 
 #include "engine/platform/Platform.h"
@@ -20,7 +20,6 @@ public:
     void PumpEvents(World& world) override;
     void Present() override;
     bool SaveScreenshot(const std::string& pngPath) override;
-    std::string UserDataFolder() override;
     double NowSeconds() override;
     void Shutdown() override;
 

@@ -63,7 +63,9 @@ template <typename Integer> bool AppendInteger(std::string& out, Integer value, 
         return false;
     }
     if (!IsCustomNumberPattern(specifier)) return false;
-    out += FormatCustom(static_cast<double>(value), specifier);
+    const bool fitsSigned = std::is_signed_v<Integer> || static_cast<uint64_t>(value) <= INT64_MAX;
+    out += fitsSigned ? FormatCustom(static_cast<int64_t>(value), specifier)
+                      : FormatCustom(static_cast<double>(value), specifier);
     return true;
 }
 
@@ -84,7 +86,7 @@ template <typename Float> bool AppendFloat(std::string& out, Float value, std::s
         return false;
     }
     if (!IsCustomNumberPattern(specifier)) return false;
-    out += FormatCustom(static_cast<double>(value), specifier);
+    out += FormatCustom(value, specifier);
     return true;
 }
 

@@ -13,6 +13,9 @@ namespace {
 constexpr int MaxDecimals = 99;
 constexpr int DoubleRoundTripDigits = 17;
 constexpr int FloatRoundTripDigits = 9;
+// The significant digits each type holds for certain: custom patterns round this decimal form.
+constexpr int DoubleSureDigits = 15;
+constexpr int FloatSureDigits = 7;
 
 // A number as plain digit strings, before the culture's symbols are put in.
 struct DecimalText {
@@ -72,6 +75,46 @@ DecimalText ExactDecimal(double value) {
     const size_t point = text.find('.');
     number.integerDigits = std::string(text.substr(0, point));
     if (point != std::string_view::npos) number.fractionDigits = std::string(text.substr(point + 1));
+    return number;
+}
+
+// The digits of to_chars' scientific text ("d.ddde+XX") and the power of ten of the first digit.
+struct ScientificDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+ScientificDigits ReadScientific(std::string_view text) {
+    const size_t e = text.find('e');
+    ScientificDigits out{std::string(text.substr(0, e)), 0};
+    out.digits.erase(std::remove(out.digits.begin(), out.digits.end(), '.'), out.digits.end());
+    std::string_view exponentText = text.substr(e + 1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), out.exponent);
+    return out;
+}
+
+// A finite value to `digits` significant decimal digits (rounded to nearest), as plain digit strings.
+DecimalText SignificantDecimal(double value, int digits) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, digits - 1);
+    const ScientificDigits scientific = ReadScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+    const std::string& mantissa = scientific.digits;
+    const int exponent = scientific.exponent;
+
+    DecimalText number;
+    number.negative = std::signbit(value);
+    const int integerCount = exponent + 1;
+    const int count = static_cast<int>(mantissa.size());
+    if (integerCount <= 0) {
+        number.fractionDigits = std::string(static_cast<size_t>(-integerCount), '0') + mantissa;
+    } else if (integerCount >= count) {
+        number.integerDigits = mantissa + std::string(static_cast<size_t>(integerCount - count), '0');
+    } else {
+        number.integerDigits = mantissa.substr(0, static_cast<size_t>(integerCount));
+        number.fractionDigits = mantissa.substr(static_cast<size_t>(integerCount));
+    }
     return number;
 }
 
@@ -137,14 +180,9 @@ template <typename Float> std::string FormatShortestOf(Float value, int roundTri
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer)); // "d.ddde+XX"
-    const size_t e = text.find('e');
-    std::string digits(text.substr(0, e));
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    std::string_view exponentText = text.substr(e + 1);
-    if (exponentText.front() == '+') exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const ScientificDigits scientific = ReadScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+    const std::string& digits = scientific.digits;
+    const int exponent = scientific.exponent;
 
     const Culture& culture = Culture::Current();
     std::string out = value < 0 ? culture.MinusSign() : std::string();
@@ -195,21 +233,45 @@ std::string FormatFixed(int64_t value, int decimals) {
     return Render(number);
 }
 
-std::string FormatCustom(double value, std::string_view pattern) {
+namespace {
+
+// Fills a custom pattern from the number's digits: rounds to its places, drops optional zeros, pads
+// the integer part.
+std::string ApplyCustom(DecimalText number, const CustomPattern& pattern) {
+    RoundFraction(number, pattern.maxFractionDigits);
+    std::string& fraction = number.fractionDigits;
+    while (fraction.size() > pattern.minFractionDigits && fraction.back() == '0')
+        fraction.pop_back();
+    std::string& integer = number.integerDigits;
+    if (integer == "0" && pattern.minIntegerDigits == 0) integer.clear();
+    if (integer.size() < pattern.minIntegerDigits) integer.insert(0, pattern.minIntegerDigits - integer.size(), '0');
+    return Render(number);
+}
+
+template <typename Float> std::string FormatCustomOf(Float value, std::string_view pattern, int sureDigits) {
     const std::optional<CustomPattern> parsed = ParseCustomPattern(pattern);
     if (!parsed) return FormatShortest(value);
     if (const auto text = NonFiniteText(value)) return *text;
+    return ApplyCustom(SignificantDecimal(value, sureDigits), *parsed);
+}
 
-    DecimalText number = ExactDecimal(value);
-    RoundFraction(number, parsed->maxFractionDigits);
-    std::string& fraction = number.fractionDigits;
-    while (fraction.size() > parsed->minFractionDigits && fraction.back() == '0')
-        fraction.pop_back();
-    std::string& integer = number.integerDigits;
-    if (integer == "0" && parsed->minIntegerDigits == 0) integer.clear();
-    if (integer.size() < parsed->minIntegerDigits)
-        integer.insert(0, parsed->minIntegerDigits - integer.size(), '0');
-    return Render(number);
+} // namespace
+
+std::string FormatCustom(double value, std::string_view pattern) {
+    return FormatCustomOf(value, pattern, DoubleSureDigits);
+}
+
+std::string FormatCustom(float value, std::string_view pattern) {
+    return FormatCustomOf(value, pattern, FloatSureDigits);
+}
+
+std::string FormatCustom(int64_t value, std::string_view pattern) {
+    const std::optional<CustomPattern> parsed = ParseCustomPattern(pattern);
+    if (!parsed) return FormatInteger(value);
+    DecimalText number;
+    number.negative = value < 0;
+    number.integerDigits = DigitsOf(MagnitudeOf(value));
+    return ApplyCustom(number, *parsed);
 }
 
 bool IsCustomNumberPattern(std::string_view pattern) {

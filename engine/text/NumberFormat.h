@@ -1,8 +1,10 @@
 #pragma once
 // Number to text in the current culture (Culture::Current()): its decimal separator and minus sign, never a
-// group separator. Rounding is half away from zero on the exact value of the binary number, so 0.125 F2
-// gives "0.13" while 2.675 F2 gives "2.67" (2.675 is stored as 2.67499999...). A result that shows as zero
-// never carries a minus sign.
+// group separator. Rounding is half away from zero. Fixed point rounds the exact value of the binary
+// number, so 0.125 F2 gives "0.13" while 2.675 F2 gives "2.67" (2.675 is stored as 2.67499999...). A
+// custom pattern rounds the number as written to the digits its type holds for certain (15 significant
+// digits for a double, 7 for a float), so 1.15 "0.0" gives "1.2" and 2.675 "0.00" gives "2.68"; integers
+// keep every digit. A result that shows as zero never carries a minus sign.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +19,8 @@ std::string FormatFixed(int64_t value, int decimals);
 // Custom numeric patterns made of '0' (a digit always shown), '#' (a digit shown when it matters) and one
 // '.', e.g. "0.0", "0.00", "#.##", "000". Other patterns fall back to FormatShortest.
 std::string FormatCustom(double value, std::string_view pattern);
+std::string FormatCustom(float value, std::string_view pattern);
+std::string FormatCustom(int64_t value, std::string_view pattern);
 bool IsCustomNumberPattern(std::string_view pattern);
 
 // The shortest text that reads back as the same number, like the default text of a number: plain digits up to

@@ -1,16 +1,16 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/render/Utf8.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
 
 bool InputField::Apply(const std::string& text, bool notify) {
-    std::u32string cps = DecodeUtf8(text);
+    std::u32string cps = Utf8ToUtf32(text);
     if (characterLimit > 0 && cps.size() > static_cast<std::size_t>(characterLimit))
         cps.resize(characterLimit);
-    std::string clean = EncodeUtf8(cps);
+    std::string clean = Utf32ToUtf8(cps);
     if (clean == text_) return false;
     text_ = std::move(clean);
     if (notify) onValueChanged.Invoke(text_);
@@ -66,16 +66,16 @@ void InputField::OnFrame() {
     if (!focused_ || !IsInteractable()) return;
     const UiInput& in = UiInput::Main();
     // One character at a time, so a full field stops taking characters but still reports each change.
-    for (char32_t c : DecodeUtf8(in.TypedText())) {
+    for (char32_t c : Utf8ToUtf32(in.TypedText())) {
         if (c < 0x20 || c == 0x7F) continue;
-        if (characterLimit > 0 && DecodeUtf8(text_).size() >= static_cast<std::size_t>(characterLimit)) break;
-        Apply(text_ + EncodeUtf8(std::u32string(1, c)), true);
+        if (characterLimit > 0 && Utf8ToUtf32(text_).size() >= static_cast<std::size_t>(characterLimit)) break;
+        Apply(text_ + Utf32ToUtf8(std::u32string(1, c)), true);
     }
     for (UiKey k : in.Keys()) {
         if (k == UiKey::Backspace && !text_.empty()) {
-            std::u32string cps = DecodeUtf8(text_);
+            std::u32string cps = Utf8ToUtf32(text_);
             cps.pop_back();
-            Apply(EncodeUtf8(cps), true);
+            Apply(Utf32ToUtf8(cps), true);
         } else if (k == UiKey::Submit || k == UiKey::Cancel) {
             DeactivateInputField();
             break;

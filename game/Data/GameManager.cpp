@@ -98,8 +98,10 @@ Routine GameManager::WaitFor(std::function<bool()> test, std::string stepName) {
     while (!test()) {
         if (!warned && engine::Time::SinceStart() - began >= stuckStepWarningSeconds) {
             warned = true;
-            engine::Log::Warning("[GameManager] Still waiting to restore " + stepName +
-                                 ": its object is missing or inactive in the scene");
+            // On the title screen this is the normal state until Play loads the game scene; it only helps
+            // to find an owner that a scene lacks.
+            engine::Log::Info("[GameManager] Still waiting to restore " + stepName +
+                              ": its object is not in an active scene yet");
         }
         co_await WaitFrame{};
     }

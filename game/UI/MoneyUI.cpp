@@ -1,14 +1,9 @@
 #include "game/UI/MoneyUI.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/text/Culture.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Label.h"
 #include "engine/util/MathUtil.h"
@@ -19,27 +14,6 @@ engine::Handle<MoneyUI> MoneyUI::Instance;
 namespace {
 
 constexpr std::array<const char*, 11> Suffixes = {"K", "M", "B", "T", "Q", "Qn", "Sx", "Sp", "O", "N", "D"};
-
-// `x` (at least 0 and below 10^13) with one decimal place. The value is first written to 15 significant
-// digits and that decimal number is rounded half up, so 1.15 shows as 1.2 although its binary value lies
-// just below 1.15.
-std::string OneDecimal(double x) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.14e", x); // d.dddddddddddddde[+-]XX
-    uint64_t digits = static_cast<uint64_t>(buffer[0] - '0');
-    for (int i = 2; i < 16; ++i)
-        digits = digits * 10 + static_cast<uint64_t>(buffer[i] - '0');
-    // x = digits * 10^(exponent - 14), so x * 10 = digits / 10^(13 - exponent).
-    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-    const int shift = std::clamp(13 - exponent, 0, 18);
-    uint64_t divisor = 1;
-    for (int i = 0; i < shift; ++i)
-        divisor *= 10;
-    uint64_t tenths = digits / divisor;
-    if ((digits % divisor) * 2 >= divisor && shift > 0) ++tenths;
-    return std::to_string(tenths / 10) + engine::Culture::Current().DecimalSeparator() +
-           std::to_string(tenths % 10);
-}
 
 } // namespace
 
@@ -91,5 +65,5 @@ std::string MoneyUI::FormatMoney(int64_t value) {
         ++n;
     } while (x >= 1000.0 && n < Suffixes.size());
     // The suffix is chosen before rounding: 999999 shows as 1000.0K.
-    return OneDecimal(x) + Suffixes[n - 1];
+    return engine::FormatCustom(x, "0.0") + Suffixes[n - 1];
 }

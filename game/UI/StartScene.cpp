@@ -39,8 +39,8 @@ engine::Vec3 Scaled(engine::Vec3 v, float s) {
 
 void StartScene::OnCreate() {
     if (playButton) playButton->onClick.AddListener(this, &StartScene::OnPlay);
-    if (optionsButton) optionsButton->onClick.AddListener([this] { ShowOptions(true); });
-    if (backButton) backButton->onClick.AddListener([this] { ShowOptions(false); });
+    if (optionsButton) optionsButton->onClick.AddListener(this, [this] { ShowOptions(true); });
+    if (backButton) backButton->onClick.AddListener(this, [this] { ShowOptions(false); });
 
     if (playButton) playScale = playButton->Owner().LocalScale();
     if (optionsButton) optionsScale = optionsButton->Owner().LocalScale();

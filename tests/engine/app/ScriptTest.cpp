@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiInput.h"
 
 using engine::ParseScript;
 
@@ -18,12 +21,39 @@ TEST(Scripts, BadLinesNameTheirLine) {
     const std::pair<const char*, const char*> bad[] = {
         {"wait 1\nhop 3", "line 2: unknown command 'hop'"},
         {"wait", "line 1: wrong number of arguments for 'wait'"},
-        {"wait -1", "line 1: 'wait' needs a number of at least 0"},
-        {"tap 10 x", "line 1: a screen point is two numbers"},
+        {"wait -1", "line 1: 'wait' needs a number of seconds from 0 to 10000000"},
+        {"tap 10 x", "line 1: a screen point is two numbers from -1000000 to 1000000"},
         {"type \"open", "line 1: unclosed quote"},
         {"key nokey", "line 1: no key named 'nokey'"},
         {"drag 1 2 3", "line 1: wrong number of arguments for 'drag'"},
-        {"frames nan", "line 1: 'frames' needs a number of at least 0"},
+        {"frames nan", "line 1: 'frames' needs a number from 0 to 1000000000"},
+        // Numbers that would not fit the frame counter or a pixel are refused before anything runs.
+        {"frames 1e300", "line 1: 'frames' needs a number from 0 to 1000000000"},
+        {"wait 1e300", "line 1: 'wait' needs a number of seconds from 0 to 10000000"},
+        {"tap 1e300 1e300", "line 1: a screen point is two numbers from -1000000 to 1000000"},
+        {"move 5 -1e39", "line 1: a screen point is two numbers from -1000000 to 1000000"},
+        {"drag 0 0 1e300 0", "line 1: 'drag' needs four numbers from -1000000 to 1000000"},
+        {"key space 1e300", "line 1: a hold is a number of seconds from 0 to 10000000"},
     };
     for (const auto& [text, error] : bad) EXPECT_EQ(ParseScript(text).error, error) << text;
+}
+
+TEST(Scripts, EditingKeysReachAFocusedTextFieldAsAPlayersKeysDo) {
+    engine::World world;
+    engine::UiInput::Main().Reset();
+    auto* field = world.CreateObject("Field")->AddComponent<engine::InputField>();
+    world.Step(0.016f);
+    field->ActivateInputField();
+    ASSERT_TRUE(field->IsFocused());
+    auto parsed = ParseScript("type \"abc\"\nkey backspace\nkey enter\n");
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    engine::ScriptRunner runner(world, std::move(parsed.commands), nullptr);
+    for (int i = 0; i < 10 && !runner.Finished(); ++i) {
+        engine::UiInput::Main().BeginFrame();
+        world.Step(0.016f);
+    }
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_EQ(field->Text(), "ab");
+    EXPECT_FALSE(field->IsFocused()) << "enter ends the editing";
+    engine::UiInput::Main().Reset();
 }

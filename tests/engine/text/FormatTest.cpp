@@ -48,6 +48,14 @@ const NumberCase NumberCases[] = {
     {"{0:0.0}", 999.95, "1000.0", "1000,0"},
     {"{0:0.0}", 999.949, "999.9", "999,9"},
     {"{0:0.0}", 0.04, "0.0", "0,0"},
+    // A custom pattern rounds the number as written, not the binary value just below it.
+    {"{0:0.0}", 1.15, "1.2", "1,2"},
+    {"{0:0.00}", 2.675, "2.68", "2,68"},
+    {"{0:0.0}", -1.15, "-1.2", "-1,2"},
+    {"{0:0.0}", 1.149, "1.1", "1,1"},
+    {"{0:0.0}", 123456789012.35, "123456789012.4", "123456789012,4"},
+    {"{0:0.0}", 1e20, "100000000000000000000.0", "100000000000000000000,0"},
+    {"{0:0.0}", 0.00005, "0.0", "0,0"},
     {"{0:0.##}", 3.1, "3.1", "3,1"},
     {"{0}", 0.1, "0.1", "0,1"},
     {"{0}", 123456.5, "123456.5", "123456,5"},
@@ -77,6 +85,7 @@ TEST_F(FormatTest, FloatsFormatTheirOwnValue) {
     EXPECT_EQ(Format("{0:F2}", {2.675f}), "2,67");
     EXPECT_EQ(Format("{0:F0}", {1500.4f}), "1500");
     EXPECT_EQ(Format("{0:F0}", {-0.4f}), "0");
+    EXPECT_EQ(Format("{0:0.0}", {1.15f}), "1,2"); // to a float's own seven digits
 }
 
 TEST_F(FormatTest, CultureMinusSignIsUsed) {
@@ -100,6 +109,8 @@ TEST_F(FormatTest, Integers) {
     EXPECT_EQ(Format("{0:D}", {7}), "7");
     EXPECT_EQ(Format("{0:F0}", {1500}), "1500");
     EXPECT_EQ(Format("{0:F2}", {std::numeric_limits<int64_t>::max()}), "9223372036854775807,00");
+    EXPECT_EQ(Format("{0:0.0}", {std::numeric_limits<int64_t>::max()}), "9223372036854775807,0");
+    EXPECT_EQ(Format("{0:000}", {-7}), "-007");
     EXPECT_EQ(Format("{0}:{1:D2}:{2:D2}", {1, 2, 5}), "1:02:05");
     EXPECT_EQ(Format("{0:D2}:{1:D2}", {1, 36}), "01:36");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -186,6 +187,21 @@ TEST(Sliders, FollowThePointerWhileDraggedAndHonourWholeNumbers) {
     w.Release({3000, 540});
     EXPECT_EQ(w.slider->Value(), 10.0f) << "clamped to its range";
     EXPECT_EQ(w.changes, (std::vector<float>{3.0f, 9.0f, 10.0f}));
+}
+
+TEST(InputFields, MalformedTextIsCountedAsTheTextHelpersCountIt) {
+    // A field's limit and a filter that counts with the text helpers must agree on the same bytes.
+    uitest::UiWorld ui;
+    auto* field = ui.Box("Field", 960, 540, 600, 80)->AddComponent<InputField>();
+    for (const std::string bad : {"\xE2\x82x", "a\xFF\xFE" "b", "\xED\xA0\x80z"}) {
+        field->characterLimit = 0;
+        field->SetText(bad);
+        EXPECT_EQ(field->Text(), Utf32ToUtf8(Utf8ToUtf32(bad)));
+        field->characterLimit = static_cast<int>(CodePointCount(bad));
+        field->SetText("");
+        field->SetText(bad);
+        EXPECT_EQ(CodePointCount(field->Text()), CodePointCount(bad)) << "nothing is cut at its own count";
+    }
 }
 
 TEST(InputFields, LimitAndChangeEventsFromTypingAndFromCode) {

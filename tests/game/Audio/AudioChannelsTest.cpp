@@ -284,4 +284,19 @@ TEST_F(AudioChannels, AControllerWithoutAssignedSliderNeverTakesAnotherOne) {
     EXPECT_FLOAT_EQ(bar->Value(), 0.1f);
 }
 
+TEST_F(AudioChannels, ASliderMovedAfterItsControllerWasDestroyedChangesNothing) {
+    Player("MusicPlayer", VolumeType::Music);
+    engine::Slider* slider = SliderWithController("MusicSlider", VolumeType::Music);
+    world.Step(0.1f);
+    slider->SetValue(0.4f);
+    EXPECT_FLOAT_EQ(SettingsStore::GetFloat(AudioPlayer::MusicKey), 0.4f);
+
+    world.Destroy(slider->Owner().GetComponent<VolumeController>());
+    world.Step(0.1f);
+    // The slider lives on; under the sanitizers a handler left behind would read the freed controller.
+    slider->SetValue(0.9f);
+    EXPECT_FLOAT_EQ(SettingsStore::GetFloat(AudioPlayer::MusicKey), 0.4f);
+    EXPECT_FLOAT_EQ(AudioPlayer::musicInstance->GetSource()->Volume(), 0.4f);
+}
+
 } // namespace

@@ -261,4 +261,19 @@ TEST_F(TaskbarTest, InPcTutorialStartMenuAndShutdownDoNothing) {
     EXPECT_TRUE(menu->ActiveSelf());
 }
 
+TEST_F(TaskbarTest, ADestroyedTaskbarNoLongerHearsItsButtonsOrSearchField) {
+    Build();
+    world.Destroy(taskbar);
+    world.Step(0.01f);
+    // Each control outlives the taskbar; under the sanitizers a listener left behind reads freed memory.
+    menu->SetActive(true);
+    Show();
+    for (engine::Button* b : root->GetComponentsInChildren<engine::Button>(true))
+        b->Click();
+    engine::InputField* search = menu->GetComponentInChildren<engine::InputField>(true);
+    ASSERT_NE(search, nullptr);
+    search->SetText("shop");
+    EXPECT_TRUE(menu->ActiveSelf()) << "nobody toggles the menu any more";
+}
+
 } // namespace

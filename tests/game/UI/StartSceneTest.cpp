@@ -227,4 +227,19 @@ TEST(StartScene, TheButtonsBreatheAroundTheScaleTheyWereGiven) {
     EXPECT_NEAR(t.play->Owner().LocalScale().x, 2.0f * 0.925f, 1e-4f);
 }
 
+TEST(StartScene, ButtonsClickedAfterTheTitleComponentWasDestroyedDoNothing) {
+    TitleFixture t;
+    t.world.Destroy(t.start);
+    t.world.Step(Frame);
+    // The buttons outlive the title component; under the sanitizers a handler left behind reads freed
+    // memory.
+    t.options->Click();
+    t.back->Click();
+    t.play->Click();
+    EXPECT_TRUE(t.mainPanel->ActiveSelf());
+    EXPECT_FALSE(t.optionsPanel->ActiveSelf());
+    EXPECT_FALSE(t.loadingScreen->ActiveSelf());
+    EXPECT_TRUE(t.loadedName.empty());
+}
+
 } // namespace

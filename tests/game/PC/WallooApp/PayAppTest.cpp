@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct FilterCase {
     std::string typed;
     std::string field;
 };
+
+// Test names and failures show the case by its name, not as a dump of its bytes.
+void PrintTo(const FilterCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class WalletIdFilter : public WalletFixture, public ::testing::WithParamInterface<FilterCase> {};
 
