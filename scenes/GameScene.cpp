@@ -2,8 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "game/PC/Taskbar.h"
 #include "scenes/ComputerScreen.h"
 #include "scenes/Room.h"
+#include "scenes/Tutorial.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/VidnookPost.h"
 #include "scenes/WalletApp.h"
@@ -21,6 +23,9 @@ void BuildGameScene(engine::World& w) {
     SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);
     BuildVidnookPost(w, computer.vidnookHome);
     BuildWalletArea(w, computer.wallooContent);
+    TutorialTargets tutorial{computer.desktopIcons};
+    tutorial.buttonsToDisable.push_back(computer.taskbar->startMenuButton.Get());
+    BuildTutorial(w, tutorial);
 }
 
 } // namespace scenes

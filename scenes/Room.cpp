@@ -20,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/House/CameraFollow.h"
 #include "game/House/GenericFurnitureInteraction.h"
-#include "game/House/IRoomTutorial.h"
 #include "game/House/PlayerMovement.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
@@ -36,7 +35,6 @@ constexpr float FloorTop = -2.5f;
 constexpr float PlayerY = -0.05f;
 constexpr float RoomLeft = -14.0f;
 constexpr float RoomRight = 14.0f;
-constexpr float BedX = -7.0f;
 constexpr float DeskX = -1.0f;
 constexpr float CupboardX = 4.0f;
 constexpr float FridgeX = 9.0f;
@@ -200,17 +198,6 @@ void LeaveIfIn(IFurnitureInteraction* f) {
     if (player && f && player->GetCurrentInteractingFurniture() == f) player->ToggleFurniture(f);
 }
 
-// The tutorial shows the hold buttons once the player may walk. Until the tutorial joins the room, this
-// shows them at the start when none is there.
-class HoldButtonsWithoutTutorial : public Component {
-public:
-    void OnStart() override {
-        PlayerMovement* movement = Owner().GetComponent<PlayerMovement>();
-        if (movement && !Owner().GetWorld().FindFirst<IRoomTutorial>())
-            movement->SetMovementButtonsVisible(true);
-    }
-};
-
 } // namespace
 
 void BuildRoom(World& w, SceneObject* computerScreen) {
@@ -350,7 +337,6 @@ void BuildRoom(World& w, SceneObject* computerScreen) {
     movement->rightButton = rightButton;
     movement->leftBoundary = left;
     movement->rightBoundary = right;
-    player->AddComponent<HoldButtonsWithoutTutorial>();
 
     auto* follow = cameraObject->AddComponent<CameraFollow>();
     follow->target = player;

@@ -20,6 +20,9 @@ inline constexpr const char* ComputerScreenName = "ComputerScreen";
 inline constexpr const char* FridgePanelName = "FridgeInventoryPanel";
 inline constexpr const char* CupboardPanelName = "CupboardInventoryPanel";
 
+// Where the bed stands (world x); a fresh record puts the character and the camera there.
+inline constexpr float BedX = -7.0f;
+
 // The desk opens `computerScreen` (the computer screen's root) when the character sits down.
 void BuildRoom(engine::World& world, engine::SceneObject* computerScreen);
 

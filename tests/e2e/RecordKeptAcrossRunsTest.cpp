@@ -8,6 +8,7 @@
 #include "game/Data/SaveSystem.h"
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
+#include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
@@ -35,6 +36,7 @@ struct GameRun {
 TEST(RecordAcrossRuns, ChannelTotalsSurviveAQuitAndARestart) {
     TempSaveFolder dir;
     engine::Files::SetPersistentDataPath(dir.path);
+    ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
     engine::SettingsStore::ResetForTests(dir.path);
     {
         GameRun first;
