@@ -8,30 +8,14 @@
 #include "game/Data/SaveSystem.h"
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
 
-// Starts the game, taps Play, waits for the load to end; the caller then plays and quits.
-struct GameRun {
-    engine::World world;
-    tools::ScriptedPlayer player{world};
-    GameRun() {
-        scenes::RegisterScenes(world);
-        world.LoadScene(scenes::TitleSceneName);
-        player.Step(2);
-        EXPECT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
-            player.Step();
-        EXPECT_FALSE(GameManager::IsLoading);
-    }
-    void Quit() {
-        world.SendQuit();
-        world.DestroyEverything();
-    }
-};
+using e2etest::GameRun;
 
 TEST(RecordAcrossRuns, ChannelTotalsSurviveAQuitAndARestart) {
     TempSaveFolder dir;
