@@ -21,6 +21,7 @@
 #include "game/House/CameraFollow.h"
 #include "game/House/GenericFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
+#include "scenes/PlacedLabel.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
 
@@ -129,15 +130,7 @@ Light2D* AddPointLight(World& w, SceneObject* parent, const char* name, Vec3 loc
 
 Label* AddLabel(World& w, SceneObject* parent, const char* name, const std::string& text, float size,
                 Vec2 anchor, Vec2 pos, Vec2 box) {
-    SceneObject* o = w.CreateObject(name, parent);
-    o->GetOrAddComponent<RectTransform>()->Place(anchor, pos, box);
-    auto* label = o->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = size;
-    label->bold = true;
-    label->alignment = TextAlign::Center;
-    label->raycastTarget = false;
-    return label;
+    return PlacedLabel(w, parent, name, text, size, anchor, pos, box);
 }
 
 SceneObject* AddButton(World& w, SceneObject* parent, const char* name, const std::string& caption,

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Tutorials/TutorialManager.h"
+#include "scenes/PlacedLabel.h"
 #include "scenes/art/ArtLibrary.h"
 
 namespace scenes {
@@ -28,15 +29,8 @@ constexpr Color NightInk{0.96f, 0.95f, 0.92f, 1};
 
 Label* AddText(World& w, SceneObject* parent, const char* name, const std::string& text, float size,
                Vec2 anchor, Vec2 pos, Vec2 box, Color color) {
-    SceneObject* o = w.CreateObject(name, parent);
-    o->GetOrAddComponent<RectTransform>()->Place(anchor, pos, box);
-    auto* label = o->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = size;
-    label->bold = true;
-    label->alignment = TextAlign::Center;
+    Label* label = PlacedLabel(w, parent, name, text, size, anchor, pos, box);
     label->color = color;
-    label->raycastTarget = false;
     return label;
 }
 
