@@ -69,8 +69,9 @@ void BuildTutorial(World& w, const TutorialTargets& targets) {
     auto* fadeImage = fade->AddComponent<Image>();
     fadeImage->sprite = ArtLibrary::Get("white");
     fadeImage->color = {0.02f, 0.02f, 0.04f, 1};
-    // Above the bed, where the camera looks as the game begins.
-    Label* mood = AddText(w, fade, TutorialMoodTextName, "", 64, {0.5f, 0.5f}, {0, 220}, {1400, 120},
+    // On the dark floor in front of the bed: the fade is gone by the time the line is typed, and the
+    // light wall behind the bed would swallow it.
+    Label* mood = AddText(w, fade, TutorialMoodTextName, "", 64, {0.5f, 0}, {0, 95}, {1400, 120},
                           {NightInk.r, NightInk.g, NightInk.b, 0});
 
     SceneObject* walk = AddHint(w, canvas, TutorialWalkHintName, "Hold an arrow to walk", {0.5f, 0}, {0, 90},
