@@ -233,11 +233,12 @@ TEST_F(TutorialFixture, PhasesFollowEachOtherOnTimeAndTheMarkIsSavedAsTheWalkBeg
 
 TEST_F(TutorialFixture, NothingPlaysOnARecordThatHasSeenItAndNothingIsWritten) {
     StartGame(true);
-    const std::string before = (SaveSystem::Flush(std::chrono::seconds(10)), dir.Read("saveData.json"));
     RunTo(started, 3);
     ExpectNothingPlays();
     SaveSystem::Flush(std::chrono::seconds(10));
-    EXPECT_EQ(dir.Read("saveData.json"), before);
+    SaveData seen;
+    seen.HasSeenTutorial = true;
+    EXPECT_EQ(dir.Read("saveData.json"), SaveDataToText(seen)) << "left as the test wrote it";
 }
 
 TEST_F(TutorialFixture, NothingPlaysWithoutAGameManager) {
