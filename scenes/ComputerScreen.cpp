@@ -343,6 +343,8 @@ ComputerScreen BuildComputerScreen(World& w) {
     desktopSettings->settingsButton = settingsIcon;
     desktopSettings->settingsPanel = settings->settingsPanel;
     desktopSettings->startMenuPanel = settings->startMenuPanel;
+    screen.desktopIcons = icons;
+    screen.desktopIcons.push_back(settingsIcon);
     return screen;
 }
 

@@ -3,8 +3,10 @@
 // settings panel, the taskbar and the start menu. The root, its windows and its pages are active from
 // the start and hidden by their groups, so every component the load waits for starts with the room.
 #include <string>
+#include <vector>
 
 namespace engine {
+class Button;
 class SceneObject;
 class World;
 } // namespace engine
@@ -30,6 +32,7 @@ struct ComputerScreen {
     engine::SceneObject* vidnookHome = nullptr;     // the "Home" page, for the post page
     engine::SceneObject* wallooContent = nullptr;
     engine::SceneObject* shopContent = nullptr;
+    std::vector<engine::Button*> desktopIcons; // the apps' icons, then the settings icon
 };
 
 // Call it inside a scene builder or World::Instantiate so the components start with their fields set.

@@ -2,11 +2,13 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "game/PC/Taskbar.h"
 #include "game/UI/SidePanels.h"
 #include "scenes/ComputerScreen.h"
 #include "scenes/OverlayPanels.h"
 #include "scenes/Room.h"
 #include "scenes/SidePanels.h"
+#include "scenes/Tutorial.h"
 #include "scenes/VidnookChannel.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/VidnookPost.h"
@@ -34,6 +36,9 @@ void BuildGameScene(engine::World& w) {
     side->inboxButton = overlay.inboxButton;
     side->calendarButton = overlay.calendarButton;
     side->feedbackButton = overlay.feedbackButton;
+    TutorialTargets tutorial{computer.desktopIcons};
+    tutorial.buttonsToDisable.push_back(computer.taskbar->startMenuButton.Get());
+    BuildTutorial(w, tutorial);
 }
 
 } // namespace scenes

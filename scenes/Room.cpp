@@ -25,6 +25,7 @@
 #include "game/House/PlayerMovement.h"
 #include "game/House/Window.h"
 #include "game/Kitchen/RefrigeratorInventory.h"
+#include "scenes/PlacedLabel.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
 
@@ -39,7 +40,6 @@ constexpr float FloorTop = -2.5f;
 constexpr float PlayerY = -0.05f;
 constexpr float RoomLeft = -14.0f;
 constexpr float RoomRight = 14.0f;
-constexpr float BedX = -7.0f;
 constexpr float DeskX = -1.0f;
 constexpr float CupboardX = 4.0f;
 constexpr float FridgeX = 9.0f;
@@ -134,15 +134,7 @@ Light2D* AddPointLight(World& w, SceneObject* parent, const char* name, Vec3 loc
 
 Label* AddLabel(World& w, SceneObject* parent, const char* name, const std::string& text, float size,
                 Vec2 anchor, Vec2 pos, Vec2 box) {
-    SceneObject* o = w.CreateObject(name, parent);
-    o->GetOrAddComponent<RectTransform>()->Place(anchor, pos, box);
-    auto* label = o->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = size;
-    label->bold = true;
-    label->alignment = TextAlign::Center;
-    label->raycastTarget = false;
-    return label;
+    return PlacedLabel(w, parent, name, text, size, anchor, pos, box);
 }
 
 SceneObject* AddButton(World& w, SceneObject* parent, const char* name, const std::string& caption,
@@ -285,17 +277,6 @@ SceneObject* AddCupboardInventory(World& w, SceneObject* hud, GenericFurnitureIn
                              "Clothes and a few boxes.", "CupboardCloseButton");
 }
 
-// The tutorial shows the hold buttons once the player may walk. Until the tutorial joins the room, this
-// shows them at the start when none is there.
-class HoldButtonsWithoutTutorial : public Component {
-public:
-    void OnStart() override {
-        PlayerMovement* movement = Owner().GetComponent<PlayerMovement>();
-        if (movement && !Owner().GetWorld().FindFirst<IRoomTutorial>())
-            movement->SetMovementButtonsVisible(true);
-    }
-};
-
 } // namespace
 
 RoomHud BuildRoom(World& w, SceneObject* computerScreen) {
@@ -408,7 +389,6 @@ RoomHud BuildRoom(World& w, SceneObject* computerScreen) {
     movement->rightButton = rightButton;
     movement->leftBoundary = left;
     movement->rightBoundary = right;
-    player->AddComponent<HoldButtonsWithoutTutorial>();
 
     auto* follow = cameraObject->AddComponent<CameraFollow>();
     follow->target = player;

@@ -21,6 +21,9 @@ inline constexpr const char* ComputerScreenName = "ComputerScreen";
 inline constexpr const char* FridgePanelName = "FridgeInventoryPanel";
 inline constexpr const char* CupboardPanelName = "CupboardInventoryPanel";
 
+// Where the bed stands (world x); a fresh record puts the character and the camera there.
+inline constexpr float BedX = -7.0f;
+
 // What the overlays built after the room take from it (a scene being built is invisible to lookups).
 struct RoomHud {
     engine::SceneObject* hud = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// What the player's walking and the furniture ask of the first-run tutorial. The tutorial component
-// implements this when it joins the room; until then no object does and every question is skipped.
-// Found by type among active objects, like the tutorial itself.
+// What the player's walking, the furniture, the computer and the side panels ask of the first-run
+// tutorial (TutorialManager implements it). Found by type among active objects; where none is found,
+// every question reads as "no phase running".
 class IRoomTutorial {
 public:
     virtual ~IRoomTutorial() = default;

@@ -1,7 +1,8 @@
 // The flat's pictures: floor, furniture in each of its looks (the character drawn into the bed and the
-// desk chair, since its own sprite hides there), the character's frames, the window, the bulbs and the
-// hold-button arrows. Drawn in design units of 40 a world unit and painted at the resolution the room
-// is shown at on the reference screen, so they stay crisp; sizes match the colliders of each piece.
+// desk chair, since its own sprite hides there), the character's frames, the window, the bulbs, the
+// hold-button arrows and the tutorial's tap ring. Drawn in design units of 40 a world unit and painted
+// at the resolution the room is shown at on the reference screen, so they stay crisp; sizes match the
+// colliders of each piece.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -298,6 +299,16 @@ SpritePtr Arrow(bool left) {
     return Sprite::Create(t);
 }
 
+// The tutorial's pointer: a finger's tap ring with a dot where it lands.
+SpritePtr TapRing() {
+    auto t = std::make_shared<Texture>(128, 128);
+    Painter p(*t);
+    p.StrokeCircle(64, 64, 54, 10, {0, 0, 0, 0.35f});
+    p.StrokeCircle(64, 64, 50, 8, {1, 1, 1, 0.95f});
+    p.FillCircle(64, 64, 18, {1, 0.82f, 0.30f, 1});
+    return Sprite::Create(t);
+}
+
 } // namespace
 
 const ArtTable& RoomArt() {
@@ -380,6 +391,7 @@ const ArtTable& RoomArt() {
          }},
         {"hold_arrow_left", [] { return Arrow(true); }},
         {"hold_arrow_right", [] { return Arrow(false); }},
+        {"tutorial_cursor", [] { return TapRing(); }},
     };
     return drawers;
 }

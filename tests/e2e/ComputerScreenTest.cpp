@@ -28,6 +28,7 @@
 #include "scenes/Room.h"
 #include "scenes/Scenes.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
@@ -42,6 +43,7 @@ protected:
         clock->SetUtcNow(engine::DateTime::FromParts(2026, 4, 3, 9, 5));
         engine::Clock::Set(clock);
         engine::Files::SetPersistentDataPath(dir.path);
+        ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
         engine::SettingsStore::ResetForTests(dir.path);
         scenes::RegisterScenes(world);
         world.LoadScene(scenes::TitleSceneName);

@@ -27,6 +27,7 @@
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/SeededSave.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
@@ -51,6 +52,7 @@ class LiveVideoGame : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Files::SetPersistentDataPath(dir.path);
+        ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
         engine::SettingsStore::ResetForTests(dir.path);
         engine::Clock::Set(clock);
         engine::Random::SetSource(std::make_shared<engine::SeededRandom>(20240611));

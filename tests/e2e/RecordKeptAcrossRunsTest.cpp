@@ -9,6 +9,7 @@
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
@@ -19,6 +20,7 @@ using e2etest::GameRun;
 TEST(RecordAcrossRuns, ChannelTotalsSurviveAQuitAndARestart) {
     TempSaveFolder dir;
     engine::Files::SetPersistentDataPath(dir.path);
+    ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
     engine::SettingsStore::ResetForTests(dir.path);
     {
         GameRun first;

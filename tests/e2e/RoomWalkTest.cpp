@@ -21,6 +21,7 @@
 #include "game/House/Window.h"
 #include "scenes/Room.h"
 #include "scenes/Scenes.h"
+#include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
@@ -34,6 +35,7 @@ protected:
 
     void SetUp() override {
         engine::Files::SetPersistentDataPath(dir.path);
+        ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
         engine::SettingsStore::ResetForTests(dir.path);
         scenes::RegisterScenes(world);
         world.LoadScene(scenes::TitleSceneName);

@@ -11,12 +11,14 @@
 #include "game/Data/GameManager.h"
 #include "game/Input/PlayerControls.h"
 #include "scenes/Scenes.h"
+#include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
 TEST(TouchInGame, OneTapIsOneReportAtTheTappedPixel) {
     TempSaveFolder dir;
     engine::Files::SetPersistentDataPath(dir.path);
+    ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
     engine::SettingsStore::ResetForTests(dir.path);
     engine::Input::Reset();
     engine::World world;

@@ -17,6 +17,7 @@
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/SeededSave.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
@@ -25,6 +26,7 @@ class VidnookPages : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Files::SetPersistentDataPath(dir.path);
+        ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
         engine::SettingsStore::ResetForTests(dir.path);
         scenes::RegisterScenes(world);
         world.LoadScene(scenes::TitleSceneName);

@@ -15,6 +15,7 @@
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/SeededSave.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
@@ -59,6 +60,7 @@ public:
 TEST(WalletAcrossRuns, MoneyAddedInOneRunIsThereInTheNextWithTheSignBeforeTheAmount) {
     TempSaveFolder dir;
     engine::Files::SetPersistentDataPath(dir.path);
+    ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
     engine::SettingsStore::ResetForTests(dir.path);
     {
         WalletRun first;
