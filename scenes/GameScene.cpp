@@ -4,6 +4,8 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ComputerScreen.h"
 #include "scenes/Room.h"
+#include "scenes/RoomShopItems.h"
+#include "scenes/ShopApp.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/VidnookPost.h"
 #include "scenes/WalletApp.h"
@@ -16,11 +18,13 @@ void BuildGameScene(engine::World& w) {
     // active here, or loading never ends.
     ComputerScreen computer = BuildComputerScreen(w);
     BuildRoom(w, computer.root);
+    ShopRoomObjects shopItems = BuildRoomShopItems(w);
     VidnookModel vidnook = BuildVidnookModel(w, computer.vidnookPageArea);
     SetVidnookPage(computer, "Analytics", vidnook.statisticsPage);
     SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);
     BuildVidnookPost(w, computer.vidnookHome);
     BuildWalletArea(w, computer.wallooContent);
+    BuildShopApp(w, computer.shopContent, shopItems);
 }
 
 } // namespace scenes

@@ -17,6 +17,11 @@ struct Options {
     bool mouseAsTouch = true;
     std::string script;      // play this script (see ScriptRunner.h)
     bool demo = false;       // start in the demonstration scene of every interface control
+    // How the stand-ins of the ad service and the store behave (LocalAdService, LocalStore); empty: as
+    // a player would meet them.
+    std::string adsMode;
+    std::string storeMode;
+    std::string storeArgument;
 };
 
 struct OptionsResult {

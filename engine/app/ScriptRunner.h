@@ -10,6 +10,7 @@
 //   expect-text Name "text"  the label on Name (or its first child label) reads exactly this
 //   expect-shown Name        active and not faded out by its groups   expect-hidden Name
 //   quit
+//   ads / store / expect-log: the stand-in services (ScriptServiceCommands.h)
 // Blank lines and lines starting with # are skipped. A line that does not parse is an error with its
 // line number before anything runs; a failed expectation ends the run with a message and exit code 1.
 #include <functional>
@@ -81,6 +82,9 @@ private:
     std::string pendingShot_;
     bool finished_ = false;
     std::string failure_;
+    // Every line logged since the start, for expect-log.
+    std::shared_ptr<std::vector<std::string>> logged_ = std::make_shared<std::vector<std::string>>();
+    int logSink_ = 0;
 };
 
 } // namespace engine

@@ -16,6 +16,8 @@ public:
     virtual float BatteryLevel() const = 0;
     virtual NetworkReachability Reachability() const = 0;
     virtual std::string AppVersion() const = 0;
+    // Whether the game runs as the iPhone build; the desktop never does.
+    virtual bool IsIPhonePlayer() const { return false; }
 
     // Never empty. Callers may keep the pointer; a later Set does not invalidate it.
     static std::shared_ptr<DeviceInfo> Get();
@@ -31,10 +33,12 @@ public:
     float batteryLevel = -1.0f;
     NetworkReachability reachability = NetworkReachability::NotReachable;
     std::string appVersion = DeviceInfo::BuildVersion();
+    bool iPhonePlayer = false;
 
     float BatteryLevel() const override { return batteryLevel; }
     NetworkReachability Reachability() const override { return reachability; }
     std::string AppVersion() const override { return appVersion; }
+    bool IsIPhonePlayer() const override { return iPhonePlayer; }
 };
 
 } // namespace engine

@@ -14,12 +14,21 @@
 #include "game/PC/VidnookApp/PostButton.h"
 #include "game/PC/VidnookApp/PostPanelController.h"
 #include "game/PC/VidnookApp/StatsManager.h"
+#include "game/PC/ShopApp/Shopping.h"
 #include "game/PC/WallooApp/PayApp.h"
 
 namespace {
 
 Monetization* FindMonetization() {
     return engine::World::HasCurrent() ? engine::World::Current().FindFirst<Monetization>() : nullptr;
+}
+
+// The shop restores its purchases at its start; one that started before the record came is restored here,
+// or it would offer bought items again.
+void RestoreShopPurchases(SaveData& save) {
+    if (!engine::World::HasCurrent()) return;
+    for (Shopping* shop : engine::World::Current().FindAll<Shopping>(true))
+        if (shop->HasStarted()) shop->RestorePurchases(save);
 }
 
 // The channel's totals and the twelve stream fields have the same names in the record and in their owners,
@@ -186,6 +195,7 @@ std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
     return {
         {"LoadPlayerPositionWhenReady", [] { return static_cast<bool>(PlayerMovement::Instance); },
          LoadPlayerPosition},
+        {"RestoreShopPurchases", nullptr, RestoreShopPurchases},
         {"LoadPayAppDataWhenReady", [] { return static_cast<bool>(PayApp::Instance); }, LoadPayAppData},
         // The profile comes here.
         {"LoadStatsDataWhenReady", [] { return static_cast<bool>(StatsManager::Instance); }, LoadStatsData},

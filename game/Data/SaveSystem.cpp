@@ -51,7 +51,7 @@ public:
     void Queue(std::string text) {
         {
             std::lock_guard lock(mutex_);
-            texts_.push_back(std::move(text));
+            texts_.push_back({++requested_, std::move(text)});
             if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
         }
         wake_.notify_one();
@@ -74,7 +74,7 @@ public:
 private:
     void Loop() {
         for (;;) {
-            std::string text;
+            std::pair<std::uint64_t, std::string> text;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !texts_.empty(); });
@@ -83,10 +83,11 @@ private:
                 texts_.pop_front();
                 busy_ = true;
             }
-            SaveSystem::WriteText(text);
+            const bool written = SaveSystem::WriteText(text.second);
             {
                 std::lock_guard lock(mutex_);
                 busy_ = false;
+                if (written) written_ = text.first;
             }
             idle_.notify_all();
         }
@@ -95,10 +96,22 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::string> texts_;
+    std::deque<std::pair<std::uint64_t, std::string>> texts_;
     std::thread thread_;
     bool busy_ = false;
     bool stopping_ = false;
+    std::uint64_t requested_ = 0;
+    std::uint64_t written_ = 0;
+
+public:
+    std::uint64_t Requested() {
+        std::lock_guard lock(mutex_);
+        return requested_;
+    }
+    std::uint64_t Written() {
+        std::lock_guard lock(mutex_);
+        return written_;
+    }
 };
 
 std::shared_ptr<SaveFileOps>& Ops() {
@@ -143,13 +156,19 @@ void SaveSystem::SaveGame(const SaveData& record) {
 
 bool SaveSystem::Flush(std::chrono::milliseconds timeout) { return SaveWriter::Get().WaitIdle(timeout); }
 
-void SaveSystem::WriteText(const std::string& text) {
+std::uint64_t SaveSystem::LastRequested() { return SaveWriter::Get().Requested(); }
+std::uint64_t SaveSystem::LastWritten() { return SaveWriter::Get().Written(); }
+
+bool SaveSystem::WriteText(const std::string& text) {
     EnsurePaths();
     std::lock_guard lock(ioLock);
     SaveFileOps& ops = *Ops();
-    if (!ops.DirectoryExists(folder) && !ops.CreateDirectory(folder)) return;
+    if (!ops.DirectoryExists(folder) && !ops.CreateDirectory(folder)) return false;
 
-    const auto drop = [&] { ops.Delete(tempPath); };
+    const auto drop = [&] {
+        ops.Delete(tempPath);
+        return false;
+    };
     ops.OnStep(2);
     if (!ops.WriteAllText(tempPath, text)) return drop();
     ops.OnStep(3);
@@ -166,6 +185,7 @@ void SaveSystem::WriteText(const std::string& text) {
         if (!ops.Move(tempPath, savePath)) return drop();
     }
     ops.SyncFolder(folder);
+    return true;
 }
 
 std::optional<SaveData> SaveSystem::ReadRecord() {

@@ -3,6 +3,7 @@
 // previous main file as the backup; loads read the main file, else the backup, off the main thread.
 // Nothing is logged and no failure reaches the caller: a lost save is lost, a failed load gives none.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,12 @@ public:
     // The quit save uses it so the last save is not lost when the process ends.
     static bool Flush(std::chrono::milliseconds timeout);
 
+    // Save requests are numbered from 1 in the order made. LastWritten is the newest whose text reached
+    // the disk, so a caller can wait until a change of its own is safe (a store purchase is confirmed
+    // only then).
+    static std::uint64_t LastRequested();
+    static std::uint64_t LastWritten();
+
     static std::string folder;
     static std::string savePath;
     static std::string backupPath;
@@ -49,7 +56,8 @@ public:
     // Points the store at another folder and file seam (tests, the crash tester); waits for pending writes.
     static void UseFolder(const std::string& folderPath, std::shared_ptr<SaveFileOps> ops = nullptr);
     // The write of one text, steps 1 to 6, under ioLock. Public for the crash tester.
-    static void WriteText(const std::string& text);
+    // False when the text did not reach the disk.
+    static bool WriteText(const std::string& text);
     static std::optional<SaveData> ReadRecord();
 
 private:

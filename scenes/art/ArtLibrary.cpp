@@ -179,7 +179,7 @@ const ArtTable& CoreArt() {
 }
 
 std::vector<const ArtTable*> AllArtTables() {
-    return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt(), &LiveArt(), &ComputerArt()};
+    return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt(), &LiveArt(), &ComputerArt(), &ShopArt()};
 }
 
 namespace {

@@ -27,6 +27,7 @@ const ArtTable& TitleArt();
 const ArtTable& RoomArt();
 const ArtTable& LiveArt();
 const ArtTable& ComputerArt();
+const ArtTable& ShopArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 
