@@ -45,7 +45,7 @@ SpritePtr Plant() {
     Picture pic(1.4f, 2.2f);
     Painter& p = pic.paint;
     for (int i = 0; i < 7; ++i) {
-        const float a = -2.6f + 0.87f * static_cast<float>(i) * 0.6f + 0.5f;
+        const float a = -2.7f + 0.36f * static_cast<float>(i); // a fan of leaves, all pointing up
         p.Line({28, 56}, {28 + 22 * std::cos(a), 56 + 44 * std::sin(a)}, 9, i % 2 ? Leaf : LeafDark);
     }
     p.FillCircle(28, 18, 10, Leaf);
