@@ -34,7 +34,7 @@ constexpr Placement Placements[] = {
     {"ShopFairyLight1", "shop_fairy_lights", -9.0f, 3.5f, ItemOrder},
     {"ShopFairyLight2", "shop_fairy_lights", -3.5f, 3.5f, ItemOrder},
     {"ShopFairyLight3", "shop_fairy_lights", 2.0f, 3.5f, ItemOrder},
-    {"ShopNeonSign", "shop_neon_sign", 7.0f, 2.4f, ItemOrder},
+    {"ShopNeonSign", "shop_neon_sign", 6.5f, 2.7f, ItemOrder}, // above the bookshelf, clear of the fridge
     {"ShopArmchair", "shop_armchair", -12.0f, FloorTop + 1.1f, ItemOrder},
     {"ShopBookshelf", "shop_bookshelf", 6.5f, FloorTop + 1.8f, ItemOrder},
 };

@@ -92,11 +92,11 @@ SpritePtr FairyLights() {
 }
 
 SpritePtr NeonSign() {
-    Picture pic(2.6f, 1.1f);
+    Picture pic(2.8f, 1.1f);
     Painter& p = pic.paint;
     p.FillRoundedRect(2, 2, pic.w - 4, pic.h - 4, 10, {0.12f, 0.10f, 0.16f, 1});
     p.StrokeRoundedRect(6, 6, pic.w - 12, pic.h - 12, 8, 3, {Neon.r, Neon.g, Neon.b, 0.8f});
-    p.Text("ON AIR", pic.w * 0.5f, pic.h * 0.5f, 22, true, Neon);
+    p.Text("ON AIR", pic.w * 0.5f, pic.h * 0.5f, 19, true, Neon);
     return pic.Done();
 }
 
