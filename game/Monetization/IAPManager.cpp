@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -241,6 +242,17 @@ void IAPManager::OnFrame() {
             }
         }
     }
+    ConfirmWritten();
+}
+
+// The game manager's quit save is on its way: once it is on the disk, the purchases it holds are done.
+void IAPManager::OnQuit() {
+    if (awaitingConfirmation.empty()) return;
+    SaveSystem::Flush(std::chrono::seconds(2));
+    ConfirmWritten();
+}
+
+void IAPManager::ConfirmWritten() {
     if (awaitingConfirmation.empty() || !storeController) return;
     const std::uint64_t written = SaveSystem::LastWritten();
     std::vector<AwaitingConfirmation> still;

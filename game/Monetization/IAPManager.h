@@ -79,6 +79,7 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnQuit() override;
 
     // The store's callbacks.
     void OnPurchaseFailed(const engine::Product* product, const engine::PurchaseFailureDescription* description) override;
@@ -104,6 +105,7 @@ private:
     static void ReportFailure(const std::string& productId, const std::string& reason);
     static PayApp* WalletThatCanTake();
     static void Credit(const engine::Purchase& purchase, PayApp& wallet);
+    static void ConfirmWritten();
 
     // Shared by every manager, like the connection they belong to.
     static std::vector<engine::Purchase> waitingForWallet;
