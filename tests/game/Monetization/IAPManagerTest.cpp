@@ -246,4 +246,29 @@ TEST_F(IAPManagerTest, AStorePurchaseIsCreditedAndConfirmedOnlyOnceItsSaveIsWrit
     EXPECT_EQ(failed, std::vector<std::string>{"5k_dc UserCancelled"});
 }
 
+// The disk refuses every write: the credit is in the wallet but not safe, so the store keeps the purchase.
+TEST_F(IAPManagerTest, APurchaseWhoseSaveNeverReachesTheDiskStaysUnconfirmed) {
+    struct Refusing : SaveFileOps {
+        bool WriteAllText(const std::string&, const std::string&) override { return false; }
+    };
+    BuildWorld(WithBalance(0));
+    WaitForLoad();
+    IAPManager* m = AddManager();
+    Frame();
+    SaveSystem::UseFolder(dir.path, std::make_shared<Refusing>());
+    const std::uint64_t written = SaveSystem::LastWritten();
+    m->Buy18000DC();
+    Seconds(0.6f);
+    SaveSystem::Flush(std::chrono::seconds(10));
+    Frame();
+    EXPECT_FLOAT_EQ(Balance(), 18000.0f);
+    EXPECT_EQ(SaveSystem::LastWritten(), written);
+    EXPECT_EQ(store->UnconfirmedProductIds(), std::vector<std::string>{"18k_dc"});
+    SaveSystem::UseFolder(dir.path);
+    GameManager::Instance->SaveEverything(); // the next save that lands completes it
+    SaveSystem::Flush(std::chrono::seconds(10));
+    Frame();
+    EXPECT_TRUE(store->UnconfirmedProductIds().empty());
+}
+
 } // namespace
