@@ -105,6 +105,7 @@ ShopItem BuildCard(World& w, SceneObject* page, const Offer& offer, Vec2 positio
     item.itemPanel = panel;
     item.buyButton = MakeButton(w, panel, key + "BuyButton", std::to_string(offer.price) + " Ð", {0.5f, 1}, {0, -16},
                                 {320, 90}, BuyFace);
+    if (offer.ads == 0) Text(w, panel, "Note", "DC only", 30, {0.5f, 1}, {0, -116}, {360, 40}, Muted, false);
     if (offer.ads > 0) {
         Text(w, panel, "Or", "or unlock with ads", 30, {0.5f, 1}, {0, -116}, {360, 40}, Muted, false);
         item.watchAdsButton = MakeButton(w, panel, key + "WatchAdButton", "Watch ad", {0.5f, 1}, {0, -164},
