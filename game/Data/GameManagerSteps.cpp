@@ -10,11 +10,11 @@
 #include "game/House/CameraFollow.h"
 #include "game/House/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
+#include "game/PC/ShopApp/Shopping.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/PostButton.h"
 #include "game/PC/VidnookApp/PostPanelController.h"
 #include "game/PC/VidnookApp/StatsManager.h"
-#include "game/PC/ShopApp/Shopping.h"
 #include "game/PC/WallooApp/PayApp.h"
 
 namespace {
