@@ -20,6 +20,8 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlBrowser.h"
+#include "engine/services/LocalAdService.h"
+#include "engine/services/LocalStore.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
 
@@ -93,6 +95,19 @@ int main(int argc, char** argv) {
     if (backend) renderer = std::make_unique<engine::Renderer>(*backend, world);
     engine::Input::SetMouseActsAsTouch(options.mouseAsTouch);
     engine::Input::Install(world);
+    // The phone's ad service and app store, stood in for on the desktop.
+    engine::LocalAdService::Mode adsMode = engine::LocalAdService::Mode::Interactive;
+    engine::LocalAdService::ParseMode(options.adsMode, adsMode);
+    auto ads = std::make_shared<engine::LocalAdService>(world, adsMode);
+    engine::AdService::Set(ads);
+    auto store = std::make_shared<engine::LocalStore>(world, folder.path);
+    if (!options.storeMode.empty()) {
+        engine::LocalStore::Mode storeMode;
+        std::string unused;
+        if (engine::LocalStore::ParseMode(options.storeMode, options.storeArgument, storeMode, unused))
+            store->SetMode(storeMode, options.storeArgument);
+    }
+    engine::StoreService::Set(store);
     scenes::RegisterScenes(world);
 
     std::unique_ptr<engine::ScriptRunner> script;
@@ -122,6 +137,10 @@ int main(int argc, char** argv) {
     script.reset();
     // Transfers still running are dropped before the platform goes.
     engine::HttpClient::SetCurrent(nullptr);
+    engine::AdService::Set(nullptr);
+    engine::StoreService::Set(nullptr);
+    ads.reset();
+    store.reset();
     platform->Shutdown();
     return code;
 }

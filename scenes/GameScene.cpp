@@ -7,6 +7,8 @@
 #include "scenes/ComputerScreen.h"
 #include "scenes/OverlayPanels.h"
 #include "scenes/Room.h"
+#include "scenes/RoomShopItems.h"
+#include "scenes/ShopApp.h"
 #include "scenes/SidePanels.h"
 #include "scenes/Tutorial.h"
 #include "scenes/VidnookChannel.h"
@@ -22,6 +24,7 @@ void BuildGameScene(engine::World& w) {
     // active here, or loading never ends.
     ComputerScreen computer = BuildComputerScreen(w);
     RoomHud room = BuildRoom(w, computer.root);
+    ShopRoomObjects shopItems = BuildRoomShopItems(w);
     VidnookModel vidnook = BuildVidnookModel(w, computer.vidnookPageArea);
     SetVidnookPage(computer, "Analytics", vidnook.statisticsPage);
     SetVidnookPage(computer, "Monetize", vidnook.monetizationPage);
@@ -29,6 +32,7 @@ void BuildGameScene(engine::World& w) {
     SetVidnookPage(computer, "Profile", BuildProfilePage(w, computer.vidnookPageArea));
     BuildVidnookPost(w, computer.vidnookHome);
     engine::SceneObject* moneyPanel = BuildWalletArea(w, computer.wallooContent);
+    BuildShopApp(w, computer.shopContent, shopItems);
     const OverlayButtons overlay = BuildOverlayPanels(w);
     // Last: its first refresh reads the furniture built above.
     SidePanels* side = BuildSidePanels(w, room, moneyPanel);

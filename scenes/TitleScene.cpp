@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -13,6 +14,7 @@
 #include "game/Audio/AudioPlayer.h"
 #include "game/Audio/VolumeController.h"
 #include "game/Data/GameManager.h"
+#include "game/Monetization/AdManager.h"
 #include "game/UI/StartScene.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
@@ -131,6 +133,11 @@ void BuildSoundPlayers(World& w) {
 void BuildTitleScene(World& w) {
     // The game manager lives here so the save is read while the room is on its way.
     w.CreateObject("GameManager")->AddComponent<GameManager>();
+    // Kept alive like the game manager; the title scene is built once a run, so there is never a second.
+    auto* ads = w.CreateObject("AdManager")->AddComponent<AdManager>();
+    ads->androidGameId = SettingsStore::GetString(AdManager::AndroidGameIdKey, AdManager::DefaultAndroidGameId);
+    ads->iosGameId = SettingsStore::GetString(AdManager::IPhoneGameIdKey, AdManager::DefaultIPhoneGameId);
+    ads->testMode = SettingsStore::GetInt(AdManager::TestModeKey, 0) != 0;
     BuildSoundPlayers(w);
     w.CreateObject("EventSystem")->AddComponent<EventSystem>();
 

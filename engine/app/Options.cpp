@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/services/LocalAdService.h"
+#include "engine/services/LocalStore.h"
+
 namespace engine {
 
 namespace {
@@ -88,6 +91,30 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.reachability = *v;
+        } else if (a == "--ads") {
+            const std::string* v = value("a mode");
+            if (!v) return r;
+            LocalAdService::Mode mode;
+            if (!LocalAdService::ParseMode(*v, mode)) {
+                r.error = "--ads needs " + std::string(LocalAdService::ModeWords()) + ", not '" + *v + "'";
+                return r;
+            }
+            o.adsMode = *v;
+        } else if (a == "--store") {
+            const std::string* v = value("a mode");
+            if (!v) return r;
+            // "late:3", "unavailable:5k_dc": the mode's argument after a colon.
+            const std::size_t colon = v->find(':');
+            const std::string word = v->substr(0, colon);
+            const std::string argument = colon == std::string::npos ? "" : v->substr(colon + 1);
+            LocalStore::Mode mode;
+            std::string why;
+            if (!LocalStore::ParseMode(word, argument, mode, why)) {
+                r.error = "--store: " + why;
+                return r;
+            }
+            o.storeMode = word;
+            o.storeArgument = argument;
         } else if (a == "--no-mouse-touch") {
             o.mouseAsTouch = false;
         } else {
@@ -120,6 +147,10 @@ std::string OptionsHelp() {
            "  --demo                start in the demonstration scene of every interface control\n"
            "  --reachability R      report the network as none, carrier or lan (for tests)\n"
            "  --no-mouse-touch      the mouse does not act as the touchscreen\n"
+           "  --ads MODE            the stand-in ad service: interactive (default), complete, skip,\n"
+           "                        unknown, fail-show, fail-load, fail-init or no-init\n"
+           "  --store MODE          the stand-in store: ok (default), fail, cancel, unavailable:ID,\n"
+           "                        late:SECONDS, fail-init, fail-init-message or no-init\n"
            "  --help                show this text\n";
 }
 

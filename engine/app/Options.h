@@ -21,6 +21,11 @@ struct Options {
     std::string script;      // play this script (see ScriptRunner.h)
     bool demo = false;       // start in the demonstration scene of every interface control
     std::string reachability; // "none", "carrier" or "lan": the network the device reports; empty: its own
+    // How the stand-ins of the ad service and the store behave (LocalAdService, LocalStore); empty: as
+    // a player would meet them.
+    std::string adsMode;
+    std::string storeMode;
+    std::string storeArgument;
 };
 
 struct OptionsResult {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/app/ScreenPoints.h"
+#include "engine/app/ScriptServiceCommands.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
@@ -115,6 +116,15 @@ ScriptParseResult ParseScript(const std::string& text) {
         }
         if (tokens.empty() || tokens[0][0] == '#') continue;
         ScriptCommand c{tokens[0], {tokens.begin() + 1, tokens.end()}, number};
+        // The stand-in services' commands check themselves.
+        if (IsServiceCommand(c.verb)) {
+            if (const std::string why = CheckServiceCommand(c); !why.empty()) {
+                r.error = "line " + std::to_string(number) + ": " + why;
+                return r;
+            }
+            r.commands.push_back(std::move(c));
+            continue;
+        }
         const Shape* shape = nullptr;
         for (const Shape& s : Shapes) {
             if (c.verb == s.verb) shape = &s;
@@ -152,9 +162,14 @@ ScriptParseResult ParseScript(const std::string& text) {
 ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands, ScreenshotFn screenshot)
     : world_(world), commands_(std::move(commands)), screenshot_(std::move(screenshot)) {
     world_.AddSystem(this);
+    auto logged = logged_;
+    logSink_ = Log::AddSink([logged](LogLevel, std::string_view line) { logged->emplace_back(line); });
 }
 
-ScriptRunner::~ScriptRunner() { world_.RemoveSystem(this); }
+ScriptRunner::~ScriptRunner() {
+    Log::RemoveSink(logSink_);
+    world_.RemoveSystem(this);
+}
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
     failure_ = "script line " + std::to_string(c.line) + " (" + c.verb + "): " + why;
@@ -237,6 +252,10 @@ void ScriptRunner::OnFrameEnd() {
 
 bool ScriptRunner::RunOne(const ScriptCommand& c) {
     const std::string& v = c.verb;
+    if (IsServiceCommand(v)) {
+        if (const std::string why = RunServiceCommand(c, *logged_); !why.empty()) Fail(c, why);
+        return !finished_;
+    }
     double n = 0;
     if (v == "wait") {
         ToNumber(c.args[0], n);

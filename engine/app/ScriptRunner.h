@@ -12,6 +12,7 @@
 //   expect-shown Name        active and not faded out by its groups   expect-hidden Name
 //   expect-lit Name          its 2D light (on it or a child) is on and gives light   expect-unlit Name
 //   quit
+//   ads / store / expect-log: the stand-in services (ScriptServiceCommands.h)
 // Blank lines and lines starting with # are skipped. A line that does not parse (a number out of range
 // too) is an error with its line number before anything runs; a failed expectation ends the run with a
 // message and exit code 1.
@@ -93,6 +94,9 @@ private:
     std::string pendingShot_;
     bool finished_ = false;
     std::string failure_;
+    // Every line logged since the start, for expect-log.
+    std::shared_ptr<std::vector<std::string>> logged_ = std::make_shared<std::vector<std::string>>();
+    int logSink_ = 0;
 };
 
 } // namespace engine

@@ -23,6 +23,8 @@ public:
 
     static constexpr const char* UniqueIdKey = "Device.UniqueId";
     static std::string StoredUniqueId();
+    // Whether the game runs as the iPhone build; the desktop never does.
+    virtual bool IsIPhonePlayer() const { return false; }
 
     // Never empty. Callers may keep the pointer; a later Set does not invalidate it.
     static std::shared_ptr<DeviceInfo> Get();
@@ -39,11 +41,13 @@ public:
     NetworkReachability reachability = NetworkReachability::NotReachable;
     std::string appVersion = DeviceInfo::BuildVersion();
     std::optional<std::string> uniqueId; // unset: the stored one
+    bool iPhonePlayer = false;
 
     float BatteryLevel() const override { return batteryLevel; }
     NetworkReachability Reachability() const override { return reachability; }
     std::string AppVersion() const override { return appVersion; }
     std::string DeviceUniqueId() const override { return uniqueId ? *uniqueId : StoredUniqueId(); }
+    bool IsIPhonePlayer() const override { return iPhonePlayer; }
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include "game/House/CameraFollow.h"
 #include "game/House/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
+#include "game/PC/ShopApp/Shopping.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/Payout.h"
 #include "game/PC/VidnookApp/PostButton.h"
@@ -33,6 +34,14 @@ Payout* FindPayout() {
 
 Profile* FindProfile() {
     return engine::World::HasCurrent() ? engine::World::Current().FindFirst<Profile>() : nullptr;
+}
+
+// The shop restores its purchases at its start; one that started before the record came is restored here,
+// or it would offer bought items again.
+void RestoreShopPurchases(SaveData& save) {
+    if (!engine::World::HasCurrent()) return;
+    for (Shopping* shop : engine::World::Current().FindAll<Shopping>(true))
+        if (shop->HasStarted()) shop->RestorePurchases(save);
 }
 
 // The channel's totals and the twelve stream fields have the same names in the record and in their owners,
@@ -220,6 +229,7 @@ std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
     return {
         {"LoadPlayerPositionWhenReady", [] { return static_cast<bool>(PlayerMovement::Instance); },
          LoadPlayerPosition},
+        {"RestoreShopPurchases", nullptr, RestoreShopPurchases},
         {"LoadPayAppDataWhenReady", [] { return static_cast<bool>(PayApp::Instance); }, LoadPayAppData},
         {"LoadProfileDataWhenReady", [] { return FindProfile() != nullptr; }, LoadProfileData},
         {"LoadStatsDataWhenReady", [] { return static_cast<bool>(StatsManager::Instance); }, LoadStatsData},

@@ -27,7 +27,7 @@ public:
     void Queue(std::string text) {
         {
             std::lock_guard lock(mutex_);
-            texts_.push_back(std::move(text));
+            texts_.push_back({++requested_, std::move(text)});
             if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
         }
         wake_.notify_one();
@@ -50,7 +50,7 @@ public:
 private:
     void Loop() {
         for (;;) {
-            std::string text;
+            std::pair<std::uint64_t, std::string> text;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !texts_.empty(); });
@@ -59,10 +59,11 @@ private:
                 texts_.pop_front();
                 busy_ = true;
             }
-            SaveSystem::WriteText(text);
+            const bool written = SaveSystem::WriteText(text.second);
             {
                 std::lock_guard lock(mutex_);
                 busy_ = false;
+                if (written) written_ = text.first;
             }
             idle_.notify_all();
         }
@@ -71,10 +72,22 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::string> texts_;
+    std::deque<std::pair<std::uint64_t, std::string>> texts_;
     std::thread thread_;
     bool busy_ = false;
     bool stopping_ = false;
+    std::uint64_t requested_ = 0;
+    std::uint64_t written_ = 0;
+
+public:
+    std::uint64_t Requested() {
+        std::lock_guard lock(mutex_);
+        return requested_;
+    }
+    std::uint64_t Written() {
+        std::lock_guard lock(mutex_);
+        return written_;
+    }
 };
 
 std::shared_ptr<SaveFileOps>& Ops() {
@@ -124,13 +137,19 @@ void SaveSystem::SaveGame(const SaveData& record) {
 
 bool SaveSystem::Flush(std::chrono::milliseconds timeout) { return SaveWriter::Get().WaitIdle(timeout); }
 
-void SaveSystem::WriteText(const std::string& text) {
+std::uint64_t SaveSystem::LastRequested() { return SaveWriter::Get().Requested(); }
+std::uint64_t SaveSystem::LastWritten() { return SaveWriter::Get().Written(); }
+
+bool SaveSystem::WriteText(const std::string& text) {
     EnsurePaths();
     std::lock_guard lock(ioLock);
     SaveFileOps& ops = *Ops();
-    if (!ops.DirectoryExists(folder) && !ops.CreateDirectory(folder)) return;
+    if (!ops.DirectoryExists(folder) && !ops.CreateDirectory(folder)) return false;
 
-    const auto drop = [&] { ops.Unlink(tempPath); };
+    const auto drop = [&] {
+        ops.Unlink(tempPath);
+        return false;
+    };
     ops.OnStep(2);
     if (!ops.WriteAllText(tempPath, text) || !ops.SyncFile(tempPath)) return drop();
     if (!mainIsOurs && ops.Exists(savePath)) {
@@ -145,6 +164,7 @@ void SaveSystem::WriteText(const std::string& text) {
     // file system writes the folder out (within seconds) leaves the previous save and its backup, whole.
     if (!ops.ReplaceWithBackup(tempPath, savePath, backupPath)) return drop();
     mainIsOurs = true;
+    return true;
 }
 
 std::optional<SaveData> SaveSystem::ReadRecord() {

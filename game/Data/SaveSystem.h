@@ -8,6 +8,7 @@
 // backup as it is. A main file that failed to read only once may well be newer than the backup the session
 // started from; this way it is kept, not overwritten.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,12 @@ public:
     // The quit save uses it so the last save is not lost when the process ends.
     static bool Flush(std::chrono::milliseconds timeout);
 
+    // Save requests are numbered from 1 in the order made. LastWritten is the newest whose text reached
+    // the disk, so a caller can wait until a change of its own is safe (a store purchase is confirmed
+    // only then).
+    static std::uint64_t LastRequested();
+    static std::uint64_t LastWritten();
+
     static std::string folder;
     static std::string savePath;
     static std::string backupPath;
@@ -46,7 +53,8 @@ public:
     // Points the store at another folder and file seam (tests, the crash tester); waits for pending writes.
     static void UseFolder(const std::string& folderPath, std::shared_ptr<SaveFileOps> ops = nullptr);
     // The write of one text, under ioLock. Public for the crash tester.
-    static void WriteText(const std::string& text);
+    // False when the text did not reach the disk.
+    static bool WriteText(const std::string& text);
     // The load's read; it also notes whether the main file gave the record, which the next write needs.
     static std::optional<SaveData> ReadRecord();
 

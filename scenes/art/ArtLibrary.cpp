@@ -181,7 +181,7 @@ const ArtTable& CoreArt() {
 
 std::vector<const ArtTable*> AllArtTables() {
     return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt(), &LiveArt(), &ComputerArt(),
-            &OverlayArt(), &SideArt()};
+            &OverlayArt(), &SideArt(), &ShopArt()};
 }
 
 namespace {

@@ -29,6 +29,7 @@ const ArtTable& LiveArt();
 const ArtTable& ComputerArt();
 const ArtTable& OverlayArt();
 const ArtTable& SideArt();
+const ArtTable& ShopArt();
 // Add an area's table here (one line), declared below.
 std::vector<const ArtTable*> AllArtTables();
 

@@ -126,7 +126,8 @@ TEST(ChannelSaveOrder, RestoreStepsAndRefreshBlocksRunInTheOwnersOrder) {
     std::vector<std::string> steps;
     for (const GameManager::RestoreStep& step : GameManager::BuildRestoreSteps())
         steps.push_back(step.name);
-    EXPECT_EQ(steps, (std::vector<std::string>{"LoadPlayerPositionWhenReady", "LoadPayAppDataWhenReady",
+    EXPECT_EQ(steps, (std::vector<std::string>{"LoadPlayerPositionWhenReady", "RestoreShopPurchases",
+                                               "LoadPayAppDataWhenReady",
                                                "LoadProfileDataWhenReady", "LoadStatsDataWhenReady",
                                                "LoadMonetizationDataWhenReady", "RestorePostButtonCooldownsWhenReady",
                                                "RestoreOfflineSessionIfAny"}));

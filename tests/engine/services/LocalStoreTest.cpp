@@ -1,0 +1,159 @@
+// The store stand-in: a connection reports the purchases still open; Complete forgets one, Pending keeps
+// it, across instances through its file, until confirmed; modes decline, cancel or delay purchases.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/io/Files.h"
+#include "engine/services/LocalStore.h"
+#include "tests/engine/io/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+struct Shopper : IStoreListener {
+    std::vector<std::string> heard;
+    std::shared_ptr<IStoreController> controller;
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
+    void OnPurchaseFailed(const Product* p, const PurchaseFailureDescription* d) override {
+        heard.push_back("failed " + p->definition.id + " " + PurchaseFailureReasonName(d->reason) + ":" + d->message);
+    }
+    void OnInitializeFailed(InitializationFailureReason r) override {
+        heard.push_back(std::string("init failed ") + InitializationFailureReasonName(r));
+    }
+    void OnInitializeFailed(InitializationFailureReason r, const std::string& m) override {
+        heard.push_back(std::string("init failed ") + InitializationFailureReasonName(r) + ":" + m);
+    }
+    PurchaseProcessingResult ProcessPurchase(const Purchase& p) override {
+        heard.push_back("purchase " + p.product->definition.id);
+        return answer;
+    }
+    void OnPurchaseFailed(const Product* p, PurchaseFailureReason r) override {
+        heard.push_back("failed " + p->definition.id + " " + PurchaseFailureReasonName(r));
+    }
+    void OnInitialized(std::shared_ptr<IStoreController> c) override {
+        controller = std::move(c);
+        heard.push_back("connected");
+    }
+};
+
+const std::vector<ProductDefinition> Products = {{"5k_dc", ProductType::Consumable}, {"18k_dc", ProductType::Consumable}};
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    std::shared_ptr<LocalStore> Open() {
+        auto store = std::make_shared<LocalStore>(world, folder.Path());
+        store->SetCurrency("USD");
+        return store;
+    }
+    // Nothing posted for this test's listeners may reach the next test.
+    void TearDown() override { Step(0.1); }
+    void Step(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) world.Step(1.0f / 60.0f);
+    }
+    World world;
+    enginetest::TempFolder folder;
+    Shopper shopper;
+};
+
+TEST_F(LocalStoreTest, PricesComeInTheChosenCurrencyAndOnlyListedProductsExist) {
+    auto store = Open();
+    store->SetCurrency("EUR");
+    store->Initialize({&shopper, nullptr}, {{"5k_dc", ProductType::Consumable}, {"nope", ProductType::Consumable}});
+    Step(0.1);
+    ASSERT_TRUE(shopper.controller);
+    const auto p = shopper.controller->ProductById("5k_dc");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->metadata.priceMicros, 990000);
+    EXPECT_EQ(p->metadata.isoCurrencyCode, "EUR");
+    EXPECT_FALSE(shopper.controller->ProductById("nope"));
+}
+
+TEST_F(LocalStoreTest, APendingPurchaseIsReportedAgainAtTheNextConnectionUntilConfirmed) {
+    {
+        auto store = Open();
+        store->Deliver("18k_dc"); // before any connection: waits for it
+        shopper.answer = PurchaseProcessingResult::Pending;
+        store->Initialize({&shopper, nullptr}, Products);
+        Step(0.1);
+        EXPECT_EQ(shopper.heard, (std::vector<std::string>{"connected", "purchase 18k_dc"}));
+        EXPECT_EQ(store->UnconfirmedProductIds(), std::vector<std::string>{"18k_dc"});
+    }
+    Shopper next;
+    next.answer = PurchaseProcessingResult::Pending;
+    auto store = Open(); // the next run
+    struct Confirmer : Shopper {
+        PurchaseProcessingResult ProcessPurchase(const Purchase& p) override {
+            Shopper::ProcessPurchase(p);
+            controller->ConfirmPendingPurchase(p);
+            return PurchaseProcessingResult::Pending;
+        }
+    } confirming;
+    store->Initialize({&confirming, nullptr}, Products);
+    Step(0.1);
+    EXPECT_EQ(confirming.heard, (std::vector<std::string>{"connected", "purchase 18k_dc"}));
+    EXPECT_TRUE(store->UnconfirmedProductIds().empty());
+    EXPECT_TRUE(Open()->UnconfirmedProductIds().empty());
+}
+
+TEST_F(LocalStoreTest, PurchaseModes) {
+    struct Case {
+        LocalStore::Mode mode;
+        std::string argument;
+        double wait;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {LocalStore::Mode::Ok, "", 0.6, "purchase 5k_dc"},
+        {LocalStore::Mode::Late, "3", 0.6, ""},
+        {LocalStore::Mode::Late, "3", 3.1, "purchase 5k_dc"},
+        {LocalStore::Mode::Cancel, "", 0.1, "failed 5k_dc UserCancelled"},
+        {LocalStore::Mode::Fail, "", 0.1, "failed 5k_dc PaymentDeclined:card refused"},
+        {LocalStore::Mode::Unavailable, "5k_dc", 0.1, "failed 5k_dc ProductUnavailable"},
+    };
+    for (const Case& c : cases) {
+        Shopper s;
+        auto store = std::make_shared<LocalStore>(world, "");
+        store->Initialize({&s, nullptr}, Products);
+        Step(0.1);
+        store->SetMode(c.mode, c.argument);
+        s.heard.clear();
+        s.controller->InitiatePurchase(s.controller->ProductById("5k_dc"));
+        Step(c.wait);
+        EXPECT_EQ(s.heard.empty() ? "" : s.heard.back(), c.heard) << c.argument << " " << c.wait;
+        Step(4);
+    }
+}
+
+TEST_F(LocalStoreTest, RefusedConnectionsAndBadModeWords) {
+    for (auto [mode, heard] : {std::pair{LocalStore::Mode::FailInit, "init failed PurchasingUnavailable"},
+                               std::pair{LocalStore::Mode::FailInitMessage,
+                                         "init failed AppNotKnown:the stand-in was told to refuse"}}) {
+        Shopper s;
+        auto store = std::make_shared<LocalStore>(world, "");
+        store->SetMode(mode);
+        store->Initialize({&s, nullptr}, Products);
+        Step(0.1);
+        EXPECT_EQ(s.heard, std::vector<std::string>{heard});
+    }
+    LocalStore::Mode mode;
+    std::string why;
+    EXPECT_FALSE(LocalStore::ParseMode("late", "soon", mode, why));
+    EXPECT_FALSE(LocalStore::ParseMode("late", "", mode, why));
+    EXPECT_FALSE(LocalStore::ParseMode("ok", "x", mode, why));
+    EXPECT_FALSE(LocalStore::ParseMode("free", "", mode, why));
+    EXPECT_TRUE(LocalStore::ParseMode("unavailable", "18k_dc", mode, why));
+}
+
+TEST_F(LocalStoreTest, ADamagedFileIsAStoreThatRemembersNothing) {
+    Files::WriteAllText(folder.File(LocalStore::FileName), "{not json");
+    EXPECT_TRUE(Open()->UnconfirmedProductIds().empty());
+    Files::WriteAllText(folder.File(LocalStore::FileName), R"({"open":[{"product":5},{"product":"5k_dc","transaction":"T9"}]})");
+    EXPECT_EQ(Open()->UnconfirmedProductIds(), std::vector<std::string>{"5k_dc"});
+}
+
+} // namespace
