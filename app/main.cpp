@@ -13,9 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -32,15 +32,10 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<engine::Platform> platform;
-    engine::HeadlessPlatform* headless = nullptr;
-    engine::SdlPlatform* windowed = nullptr;
-    if (options.headless) {
+    if (options.headless)
         platform = std::make_unique<engine::HeadlessPlatform>();
-        headless = static_cast<engine::HeadlessPlatform*>(platform.get());
-    } else {
-        platform = std::make_unique<engine::SdlPlatform>();
-        windowed = static_cast<engine::SdlPlatform*>(platform.get());
-    }
+    else
+        platform = engine::backend::CreateWindowedPlatform(1280, 720);
     if (!platform->Init()) {
         std::fprintf(stderr, "flatcast: could not start the display (try --headless)\n");
         return 1;
@@ -59,9 +54,14 @@ int main(int argc, char** argv) {
     engine::CoreLog::SetSink([](std::string_view message) { engine::Log::Error(message); });
 
     engine::World world;
-    engine::RenderBackend* backend = headless ? headless->Backend() : windowed->Backend();
+    engine::RenderBackend* backend = platform->Backend();
     std::unique_ptr<engine::Renderer> renderer;
-    if (backend) renderer = std::make_unique<engine::Renderer>(*backend, world);
+    if (backend) {
+        renderer = std::make_unique<engine::Renderer>(*backend, world);
+        // Nobody looks at a headless frame: it is drawn only when a screenshot asks for it.
+        renderer->drawEveryFrame = !options.headless;
+        platform->preparePicture = [r = renderer.get()] { r->EnsurePicture(); };
+    }
     engine::Input::SetMouseActsAsTouch(options.mouseAsTouch);
     engine::Input::Install(world);
     scenes::RegisterScenes(world);

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/sdl/SdlDeviceInfo.h"
+#include "engine/platform/Backend.h"
 
 #ifndef FLATCAST_VERSION
 #define FLATCAST_VERSION "0.0.0"
@@ -25,7 +25,7 @@ std::shared_ptr<DeviceInfo>& Installed() {
 
 std::shared_ptr<DeviceInfo> DeviceInfo::Get() {
     std::lock_guard lock(Guard());
-    if (!Installed()) Installed() = std::make_shared<SdlDeviceInfo>();
+    if (!Installed()) Installed() = backend::CreateDeviceInfo();
     return Installed();
 }
 

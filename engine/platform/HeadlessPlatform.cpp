@@ -3,7 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ HeadlessPlatform::HeadlessPlatform(int width, int height) : width_(width), heigh
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 bool HeadlessPlatform::Init() {
-    backend_ = SdlRenderBackend::CreateOffscreen(width_, height_);
+    backend_ = backend::CreateOffscreenRenderer(width_, height_);
     return true;
 }
 
@@ -27,7 +28,9 @@ void HeadlessPlatform::Present() {
 }
 
 bool HeadlessPlatform::SaveScreenshot(const std::string& pngPath) {
-    return backend_ && backend_->SavePng(pngPath);
+    if (!backend_) return false;
+    if (preparePicture) preparePicture();
+    return backend_->SavePng(pngPath);
 }
 
 void HeadlessPlatform::Shutdown() {

@@ -1,10 +1,12 @@
 #pragma once
 // What the frame loop needs from the machine: events in, pictures out. The SDL backend and the
 // headless one implement it; the game never sees which one runs.
+#include <functional>
 #include <string>
 
 namespace engine {
 
+class RenderBackend;
 class World;
 
 class Platform {
@@ -19,6 +21,12 @@ public:
     virtual std::string UserDataFolder() = 0;
     virtual double NowSeconds() = 0;
     virtual void Shutdown() = 0;
+    // The backend the frames are drawn with; null when drawing could not start.
+    virtual RenderBackend* Backend() const = 0;
+
+    // Set by whoever draws the frames: called before a screenshot so the backend holds a picture of the
+    // last frame even when frames are not drawn unless asked for.
+    std::function<void()> preparePicture;
 };
 
 } // namespace engine

@@ -123,7 +123,9 @@ void SdlPlatform::Present() {
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
-    return backend_ && backend_->SavePng(pngPath);
+    if (!backend_) return false;
+    if (preparePicture) preparePicture();
+    return backend_->SavePng(pngPath);
 }
 
 std::string SdlPlatform::UserDataFolder() {

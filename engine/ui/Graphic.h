@@ -26,6 +26,10 @@ public:
     void OnCreate() override;
     RectTransform* Transform() const;
     virtual void Draw(const UiDrawContext& ctx) = 0;
+    // Whether, under this group opacity, it paints every pixel of its rectangle opaquely.
+    virtual bool PaintsOpaque(float /*groupAlpha*/) const { return false; }
+    // Where it may paint, at most, given its rectangle on screen.
+    virtual FRect PaintBounds(const FRect& screenRect) const { return screenRect; }
 
     // The colour it draws with under the given group opacity.
     Color DrawColor(float groupAlpha) const;

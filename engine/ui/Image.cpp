@@ -6,6 +6,12 @@
 
 namespace engine {
 
+bool Image::PaintsOpaque(float groupAlpha) const {
+    if (DrawColor(groupAlpha).a < 1.0f) return false;
+    if (fillMethod != FillMethod::None && fillAmount < 1.0f) return false;
+    return !sprite || !sprite->texture || sprite->texture->IsOpaque();
+}
+
 void Image::Draw(const UiDrawContext& ctx) {
     const Color c = DrawColor(ctx.alpha);
     if (c.a <= 0.0f) return;

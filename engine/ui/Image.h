@@ -18,6 +18,7 @@ public:
     bool sliced = false;
 
     void Draw(const UiDrawContext& ctx) override;
+    bool PaintsOpaque(float groupAlpha) const override;
 
 private:
     void DrawRadial(const UiDrawContext& ctx, Color c, float amount);

@@ -52,6 +52,15 @@ Vec2 Label::TextSize() const {
     return {texture_->Width() / builtScale_, texture_->Height() / builtScale_};
 }
 
+FRect Label::PaintBounds(const FRect& r) const {
+    // Until its picture is built, a changed text could reach anywhere.
+    if (builtText_ != text) return {-1e30f, -1e30f, 2e30f, 2e30f};
+    // The caret reaches past the text by a little; the picture may be built for another size.
+    const float slack = 16.0f + std::max(r.w, r.h) +
+                        (texture_ ? static_cast<float>(std::max(texture_->Width(), texture_->Height())) : 0.0f);
+    return {r.x - slack, r.y - slack, r.w + 2 * slack, r.h + 2 * slack};
+}
+
 void Label::Draw(const UiDrawContext& ctx) {
     const float scale = std::abs(ctx.map.scale.y);
     if (scale <= 0) return;
