@@ -54,13 +54,37 @@ double MsSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-// One primitive as the frame drew it, in screen pixels (origin bottom left).
+// One primitive as the frame drew it, in screen pixels (origin bottom left), and what the floor needs
+// to draw it the fast way: whether its colour is opaque, whether its picture is one plain colour.
 struct Primitive {
     enum Kind { Picture, Fill, Triangles } kind;
     engine::FRect dest;
     engine::BlendMode blend;
     std::vector<engine::Vertex> vertices;
+    bool opaque = false;
+    bool plain = false;
 };
+
+// Whether a picture is opaque and whether it is plain, found once per version.
+struct PictureKind {
+    std::uint32_t version = 0;
+    bool opaque = false;
+    bool plain = false;
+};
+PictureKind KindOf(const engine::Texture& t) {
+    static std::map<std::uint64_t, PictureKind> known;
+    PictureKind& k = known[t.Id()];
+    if (k.version == t.Version()) return k;
+    k.version = t.Version();
+    k.opaque = k.plain = true;
+    const std::uint8_t* p = t.Data();
+    const std::size_t n = static_cast<std::size_t>(t.Width()) * t.Height() * 4;
+    for (std::size_t i = 0; i < n; i += 4) {
+        if (p[i + 3] != 255) k.opaque = false;
+        if (p[i] != p[0] || p[i + 1] != p[1] || p[i + 2] != p[2] || p[i + 3] != p[3]) k.plain = false;
+    }
+    return k;
+}
 
 // Passes everything to the real backend and keeps the current frame's primitives.
 class RecordingBackend : public engine::RenderBackend {
@@ -74,11 +98,12 @@ public:
     }
     void DrawTexture(const engine::Texture& t, engine::IntRect src, engine::FRect dest, engine::Color tint,
                      engine::BlendMode blend, bool flipX) override {
-        frame.push_back({Primitive::Picture, dest, blend, {}});
+        const PictureKind k = KindOf(t);
+        frame.push_back({Primitive::Picture, dest, blend, {}, k.opaque && tint.a >= 1.0f, k.plain});
         inner_.DrawTexture(t, src, dest, tint, blend, flipX);
     }
     void FillRect(engine::FRect dest, engine::Color color, engine::BlendMode blend) override {
-        frame.push_back({Primitive::Fill, dest, blend, {}});
+        frame.push_back({Primitive::Fill, dest, blend, {}, color.a >= 1.0f, true});
         inner_.FillRect(dest, color, blend);
     }
     void DrawTriangles(const engine::Texture* t, const std::vector<engine::Vertex>& v,
@@ -97,7 +122,8 @@ private:
     engine::RenderBackend& inner_;
 };
 
-// Bare SDL: a software renderer on an ARGB8888 picture, one texture per size made before timing.
+// Bare SDL: a software renderer on an ARGB8888 picture, one texture per size made before timing, each
+// primitive drawn the fast way: plain ones filled, opaque ones copied, the rest blended, all 1:1.
 class Floor {
 public:
     Floor(int w, int h) : w_(w), h_(h) {
@@ -112,21 +138,22 @@ public:
     }
     void Prepare(const std::vector<Primitive>& prims) {
         for (const Primitive& p : prims)
-            if (p.kind == Primitive::Picture) TextureFor(Dest(p.dest));
+            if (p.kind == Primitive::Picture && !p.plain) TextureFor(Dest(p.dest));
     }
     void Draw(const std::vector<Primitive>& prims) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 20, 20, 30, 255);
         SDL_RenderClear(renderer_);
         for (const Primitive& p : prims) {
-            const SDL_BlendMode mode = Mode(p.blend);
-            if (p.kind == Primitive::Picture) {
+            const SDL_BlendMode mode =
+                p.opaque && p.blend == engine::BlendMode::Alpha ? SDL_BLENDMODE_NONE : Mode(p.blend);
+            if (p.kind == Primitive::Picture && !(p.plain && p.blend != engine::BlendMode::Multiply)) {
                 const SDL_Rect d = Dest(p.dest);
                 SDL_Texture* t = TextureFor(d);
                 SDL_SetTextureBlendMode(t, mode);
                 SDL_SetTextureColorMod(t, 200, 220, 240);
                 SDL_RenderCopy(renderer_, t, nullptr, &d);
-            } else if (p.kind == Primitive::Fill) {
+            } else if (p.kind != Primitive::Triangles) {
                 const SDL_Rect d = Dest(p.dest);
                 SDL_SetRenderDrawBlendMode(renderer_, mode);
                 SDL_SetRenderDrawColor(renderer_, 120, 130, 140, 200);
