@@ -3,6 +3,7 @@
 // a native-format picture drawing, in the same run, the same primitives the frame drew (every picture
 // copied 1:1 at its on-screen size, every rectangle filled, every triangle list as it was). The counters:
 //   game_ms   the game's frame (logic and drawing)      floor_ms  the bare-SDL replay of that frame
+// (milliseconds of this thread's CPU time, so other work on a shared machine does not count)
 //   ratio     game_ms / floor_ms                        prims     primitives the frame drew
 // The windowed variants run where a display exists (xvfb-run) and are skipped otherwise. The hour-long
 // video steps a whole hour at a long frame length and reports its peak memory and the frame cost of its
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,10 +50,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// This thread's CPU time: the machine is shared, and a frame's cost is the work it does.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+};
 
-double MsSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+double MsSince(double t0) {
+    return Clock::now() - t0;
 }
 
 // One primitive as the frame drew it, in screen pixels (origin bottom left), and what the floor needs
@@ -63,6 +73,7 @@ struct Primitive {
     std::vector<engine::Vertex> vertices;
     bool opaque = false;
     bool plain = false;
+    engine::Color colour = engine::Color::White();
 };
 
 // Whether a picture is opaque and whether it is plain, found once per version.
@@ -99,11 +110,11 @@ public:
     void DrawTexture(const engine::Texture& t, engine::IntRect src, engine::FRect dest, engine::Color tint,
                      engine::BlendMode blend, bool flipX) override {
         const PictureKind k = KindOf(t);
-        frame.push_back({Primitive::Picture, dest, blend, {}, k.opaque && tint.a >= 1.0f, k.plain});
+        frame.push_back({Primitive::Picture, dest, blend, {}, k.opaque && tint.a >= 1.0f, k.plain, tint});
         inner_.DrawTexture(t, src, dest, tint, blend, flipX);
     }
     void FillRect(engine::FRect dest, engine::Color color, engine::BlendMode blend) override {
-        frame.push_back({Primitive::Fill, dest, blend, {}, color.a >= 1.0f, true});
+        frame.push_back({Primitive::Fill, dest, blend, {}, color.a >= 1.0f, true, color});
         inner_.FillRect(dest, color, blend);
     }
     void DrawTriangles(const engine::Texture* t, const std::vector<engine::Vertex>& v,
@@ -151,12 +162,14 @@ public:
                 const SDL_Rect d = Dest(p.dest);
                 SDL_Texture* t = TextureFor(d);
                 SDL_SetTextureBlendMode(t, mode);
-                SDL_SetTextureColorMod(t, 200, 220, 240);
+                SDL_SetTextureColorMod(t, Byte(p.colour.r), Byte(p.colour.g), Byte(p.colour.b));
+                SDL_SetTextureAlphaMod(t, Byte(p.colour.a));
                 SDL_RenderCopy(renderer_, t, nullptr, &d);
             } else if (p.kind != Primitive::Triangles) {
                 const SDL_Rect d = Dest(p.dest);
                 SDL_SetRenderDrawBlendMode(renderer_, mode);
-                SDL_SetRenderDrawColor(renderer_, 120, 130, 140, 200);
+                SDL_SetRenderDrawColor(renderer_, Byte(p.colour.r), Byte(p.colour.g), Byte(p.colour.b),
+                                       Byte(p.colour.a));
                 SDL_RenderFillRect(renderer_, &d);
             } else {
                 std::vector<SDL_Vertex> v;
@@ -169,6 +182,7 @@ public:
     }
 
 private:
+    static Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
     static SDL_BlendMode Mode(engine::BlendMode b) {
         return b == engine::BlendMode::Additive   ? SDL_BLENDMODE_ADD
                : b == engine::BlendMode::Multiply ? SDL_BLENDMODE_MOD
@@ -348,7 +362,10 @@ void BM_HourLongLiveVideo(benchmark::State& state) {
     for (auto _ : state) {
         auto backend = engine::backend::CreateOffscreenRenderer(1280, 720);
         Game g(*backend, FrameLength);
-        if (!g.EnterRoom() || !g.StartLive(VideoConfigs::Count - 1)) {
+        // FLATCAST_BENCH_VIDEO picks a shorter row of the table, for a quick look.
+        const char* row = std::getenv("FLATCAST_BENCH_VIDEO");
+        const int config = row ? std::atoi(row) : VideoConfigs::Count - 1;
+        if (!g.EnterRoom() || !g.StartLive(config)) {
             state.SkipWithError("could not start the hour-long video");
             return;
         }
@@ -356,7 +373,15 @@ void BM_HourLongLiveVideo(benchmark::State& state) {
         double first = 0, last = 0;
         long peakKb = 0;
         std::size_t firstPrims = 0, lastPrims = 0;
-        const int total = static_cast<int>(3600.0f / FrameLength);
+        const int total = static_cast<int>(VideoConfigs::configs[config].videoDuration / FrameLength);
+        auto dump = [&](const char* when) {
+            if (!std::getenv("FLATCAST_BENCH_DUMP")) return;
+            for (const Primitive& p : g.recorder.frame)
+                if (p.dest.w * p.dest.h > 4000)
+                    std::fprintf(stderr, "%s kind %d %.0fx%.0f at %.0f,%.0f blend %d opaque %d plain %d\n", when,
+                                 static_cast<int>(p.kind), p.dest.w, p.dest.h, p.dest.x, p.dest.y,
+                                 static_cast<int>(p.blend), p.opaque, p.plain);
+        };
         for (int i = 0; i < total && panel->IsPlaying(); ++i) {
             const auto t0 = Clock::now();
             g.player.Step();
@@ -369,6 +394,8 @@ void BM_HourLongLiveVideo(benchmark::State& state) {
                 last += ms;
                 lastPrims += g.recorder.frame.size();
             }
+            if (i == FramesPerMinute) dump("first");
+            if (i == total - 3) dump("last");
             if (i % FramesPerMinute == 0) peakKb = std::max(peakKb, ResidentKb("VmRSS:"));
         }
         state.counters["first_min_ms"] = first / FramesPerMinute;

@@ -87,6 +87,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     b->window_ = window;
     b->renderer_ = renderer;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) b->keepScaledCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     b->UpdateSize();
     return b;
 }
@@ -247,7 +249,7 @@ void SdlRenderBackend::DrawTexture(const Texture& texture, IntRect source, FRect
     SDL_Rect src{source.x, source.y, source.w, source.h};
     if (w == source.w && h == source.h && !flipX) {
         t = Prepare(texture);
-    } else if (fits) {
+    } else if (fits && keepScaledCopies_) {
         t = ScaledCopy(texture, source, w, h, flipX);
         src = {0, 0, w, h};
     }

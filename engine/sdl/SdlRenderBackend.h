@@ -74,6 +74,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr; // off-screen only
     bool ownsRenderer_ = false;
+    // Only SDL's own software blitters pay for scaling; a GPU scales for free, and more exactly.
+    bool keepScaledCopies_ = true;
     bool shown_ = false;
     int width_ = 0;
     int height_ = 0;
