@@ -11,14 +11,15 @@ namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
 
+// Never destroyed: textures in static caches are released after every other static is gone.
 std::mutex& WatchGuard() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 
 std::vector<Texture::ReleaseWatcher*>& Watchers() {
-    static std::vector<Texture::ReleaseWatcher*> list;
-    return list;
+    static auto* list = new std::vector<Texture::ReleaseWatcher*>;
+    return *list;
 }
 
 std::uint8_t ToByte(float v) {
