@@ -95,14 +95,17 @@ void Renderer::DrawLights(const Camera& camera) {
     const int cw = (backend_.Width() + cell - 1) / cell;
     const int ch = (backend_.Height() + cell - 1) / cell;
     // The map depends only on where the camera looks and on the lights; most frames change neither.
+    // Places count in quarter pixels: a camera easing to rest moves by far less every frame, and soft
+    // lights do not show a quarter of a pixel.
     const Vec3 origin = camera.ScreenToWorld({0, 0, 0});
-    const Vec3 corner = camera.ScreenToWorld({1, 1, 0});
-    std::vector<float> key{static_cast<float>(cw), static_cast<float>(ch), static_cast<float>(cell),
-                           origin.x, origin.y, corner.x, corner.y};
+    const float ppu = camera.PixelsPerUnit();
+    auto quarterPixels = [&](float world) { return std::round(world * ppu * 4.0f); };
+    std::vector<float> key{static_cast<float>(cw), static_cast<float>(ch), static_cast<float>(cell), ppu,
+                           quarterPixels(origin.x), quarterPixels(origin.y)};
     for (const Light2D* l : lights) {
         const Vec3 p = l->Owner().Position();
         key.insert(key.end(), {static_cast<float>(l->kind), l->color.r, l->color.g, l->color.b, l->intensity,
-                               l->radius, p.x, p.y});
+                               l->radius, quarterPixels(p.x), quarterPixels(p.y)});
     }
     if (!lightMap_ || lightMap_->Width() != cw || lightMap_->Height() != ch) {
         lightMap_ = std::make_shared<Texture>(cw, ch);
