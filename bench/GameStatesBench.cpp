@@ -5,6 +5,7 @@
 //   game_ms   the game's frame (logic and drawing)      floor_ms  the bare-SDL replay of that frame
 // (milliseconds of this thread's CPU time, so other work on a shared machine does not count)
 //   ratio     game_ms / floor_ms                        prims     primitives the frame drew
+//   wall_ms   the game's frame by the wall clock: a window's renderer may draw on other threads
 // The windowed variants run where a display exists (xvfb-run) and are skipped otherwise. The hour-long
 // video steps a whole hour at a long frame length and reports its peak memory and the frame cost of its
 // last minute against its first.
@@ -304,14 +305,16 @@ void RunState(benchmark::State& state, engine::RenderBackend& inner, State which
     }
     Floor floor(inner.Width(), inner.Height());
     bool toFridge = true;
-    double gameMs = 0, floorMs = 0;
+    double gameMs = 0, floorMs = 0, wallMs = 0;
     std::size_t prims = 0;
     long frames = 0;
     for (auto _ : state) {
         if (which == State::RoomWalking) KeepWalking(g, toFridge);
         auto t0 = Clock::now();
+        const auto w0 = std::chrono::steady_clock::now();
         g.player.Step();
         gameMs += MsSince(t0);
+        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
         floor.Prepare(g.recorder.frame);
         t0 = Clock::now();
         floor.Draw(g.recorder.frame);
@@ -324,6 +327,7 @@ void RunState(benchmark::State& state, engine::RenderBackend& inner, State which
     state.counters["floor_ms"] = floorMs / frames;
     state.counters["ratio"] = floorMs > 0 ? gameMs / floorMs : 0;
     state.counters["prims"] = static_cast<double>(prims) / frames;
+    state.counters["wall_ms"] = wallMs / frames;
 }
 
 void Headless(benchmark::State& state, State which) {
