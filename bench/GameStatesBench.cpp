@@ -346,6 +346,21 @@ void Windowed(benchmark::State& state, State which) {
         return;
     }
     RunState(state, *platform->Backend(), which);
+    // What the window itself costs: a bare clear and present on the same renderer, by the wall clock.
+    if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(1))) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        state.SetLabel(std::string("renderer ") + (info.name ? info.name : "?"));
+        constexpr int Frames = 60;
+        const auto w0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < Frames; ++i) {
+            SDL_SetRenderDrawColor(r, 20, 20, 30, 255);
+            SDL_RenderClear(r);
+            SDL_RenderPresent(r);
+        }
+        state.counters["bare_present_wall_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count() / Frames;
+    }
     platform->Shutdown();
 }
 
