@@ -6,6 +6,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/render/Sprite.h"
+
 namespace engine {
 
 namespace {
@@ -73,6 +75,19 @@ void Texture::Classify() const {
 bool Texture::IsOpaque() const {
     Classify();
     return opaque_;
+}
+
+bool Texture::IsOpaqueIn(const IntRect& r) const {
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min(r.x + r.w, width_), y1 = std::min(r.y + r.h, height_);
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (IsOpaque()) return true;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4 + 3];
+        for (int x = x0; x < x1; ++x, p += 4)
+            if (*p != 255) return false;
+    }
+    return true;
 }
 
 bool Texture::IsPlain(Rgba8* colour) const {

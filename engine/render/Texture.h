@@ -15,6 +15,8 @@ struct Rgba8 {
     Color ToColor() const;
 };
 
+struct IntRect;
+
 class Texture {
 public:
     Texture(int width, int height, Color fill = Color::Clear());
@@ -41,6 +43,8 @@ public:
 
     // Every pixel fully opaque: such a picture can be copied instead of blended.
     bool IsOpaque() const;
+    // Every pixel of the region (clipped to the picture) fully opaque; false for an empty region.
+    bool IsOpaqueIn(const IntRect& region) const;
     // Every pixel the same: such a picture is drawn as a filled rectangle. `colour` gets that pixel.
     bool IsPlain(Rgba8* colour = nullptr) const;
 

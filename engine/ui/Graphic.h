@@ -26,8 +26,12 @@ public:
     void OnCreate() override;
     RectTransform* Transform() const;
     virtual void Draw(const UiDrawContext& ctx) = 0;
-    // Whether, under this group opacity, it paints every pixel of its rectangle opaquely.
-    virtual bool PaintsOpaque(float /*groupAlpha*/) const { return false; }
+    // The part of its rectangle on screen (screenRect, mapped by map) that it surely paints opaquely
+    // under this group opacity; false when there is none.
+    virtual bool OpaquePart(float /*groupAlpha*/, const UiMapping& /*map*/, const FRect& /*screenRect*/,
+                            FRect& /*part*/) const {
+        return false;
+    }
     // Where it may paint, at most, given its rectangle on screen.
     virtual FRect PaintBounds(const FRect& screenRect) const { return screenRect; }
 

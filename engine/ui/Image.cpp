@@ -6,10 +6,48 @@
 
 namespace engine {
 
-bool Image::PaintsOpaque(float groupAlpha) const {
+void Image::ClassifySprite() const {
+    const Texture& t = *sprite->texture;
+    if (seenTexture_ == &t && seenId_ == t.Id() && seenVersion_ == t.Version()) return;
+    seenTexture_ = &t;
+    seenId_ = t.Id();
+    seenVersion_ = t.Version();
+    const IntRect& r = sprite->region;
+    opaqueRegion_ = t.IsOpaqueIn(r);
+    const int l = static_cast<int>(sprite->borderLeft), rt = static_cast<int>(sprite->borderRight);
+    const int b = static_cast<int>(sprite->borderBottom), tp = static_cast<int>(sprite->borderTop);
+    opaqueMiddle_ = opaqueRegion_ || t.IsOpaqueIn({r.x + l, r.y + tp, r.w - l - rt, r.h - tp - b});
+}
+
+bool Image::OpaquePart(float groupAlpha, const UiMapping& map, const FRect& d, FRect& part) const {
     if (DrawColor(groupAlpha).a < 1.0f) return false;
     if (fillMethod != FillMethod::None && fillAmount < 1.0f) return false;
-    return !sprite || !sprite->texture || sprite->texture->IsOpaque();
+    if (!sprite || !sprite->texture) {
+        part = d;
+        return true;
+    }
+    ClassifySprite();
+    if (opaqueRegion_ && !sliced) {
+        part = d;
+        return true;
+    }
+    if (!sliced || !opaqueMiddle_) return false;
+    // The middle piece, placed as DrawSliced places it (borders shrink evenly when the element is small).
+    const float sx = std::abs(map.scale.x), sy = std::abs(map.scale.y);
+    float l = sprite->borderLeft * sx, r = sprite->borderRight * sx;
+    float b = sprite->borderBottom * sy, t = sprite->borderTop * sy;
+    if (l + r > d.w && l + r > 0) {
+        const float k = d.w / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (b + t > d.h && b + t > 0) {
+        const float k = d.h / (b + t);
+        b *= k;
+        t *= k;
+    }
+    part = {d.x + l, d.y + b, d.w - l - r, d.h - b - t};
+    return part.w > 0 && part.h > 0;
 }
 
 void Image::Draw(const UiDrawContext& ctx) {

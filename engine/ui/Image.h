@@ -18,9 +18,17 @@ public:
     bool sliced = false;
 
     void Draw(const UiDrawContext& ctx) override;
-    bool PaintsOpaque(float groupAlpha) const override;
+    bool OpaquePart(float groupAlpha, const UiMapping& map, const FRect& screenRect, FRect& part) const override;
 
 private:
+    // Whether the sprite's region, and the middle its borders leave, are opaque, for the version seen.
+    void ClassifySprite() const;
+    mutable const Texture* seenTexture_ = nullptr;
+    mutable std::uint64_t seenId_ = 0;
+    mutable std::uint32_t seenVersion_ = 0;
+    mutable bool opaqueRegion_ = false;
+    mutable bool opaqueMiddle_ = false;
+
     void DrawRadial(const UiDrawContext& ctx, Color c, float amount);
     void DrawSliced(const UiDrawContext& ctx, Color c);
 };

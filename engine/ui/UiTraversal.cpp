@@ -73,11 +73,11 @@ bool Within(const FRect& inner, const FRect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
 }
 
-// The part of the screen an element surely paints opaquely: its rectangle inside its clip, less a pixel
+// The part of the screen an element surely paints opaquely: its opaque part inside its clip, less a pixel
 // each side for the backend's rounding, open past any screen edge it reaches.
 bool OpaqueArea(const UiElement& e, const FRect& screen, FRect& out) {
-    if (e.group.alpha <= 0.0f || !e.graphic->PaintsOpaque(e.group.alpha)) return false;
-    FRect r = e.map.Apply(e.rect);
+    FRect r;
+    if (e.group.alpha <= 0.0f || !e.graphic->OpaquePart(e.group.alpha, e.map, e.map.Apply(e.rect), r)) return false;
     if (e.clipped) r = r.Intersect(e.clip);
     if (r.w <= 2.0f || r.h <= 2.0f) return false;
     const float x0 = r.x <= screen.x ? -Unbounded : r.x + 1.0f;

@@ -128,6 +128,28 @@ TEST(DrawOnlyWhatIsSeen, WhatAnOpaquePanelHidesIsSkippedAndNothingElse) {
     }
 }
 
+// A panel with see-through rounded corners, sliced: only its middle hides what lies under it.
+TEST(DrawOnlyWhatIsSeen, ASlicedPanelHidesWhatLiesUnderItsMiddleOnly) {
+    Stage s;
+    s.Panel("Middle", nullptr, {0, 0}, {300, 300}, 7, {0, 0, 1, 1});
+    // Inside the panel's rectangle, but under its corner piece.
+    s.Panel("Corner", nullptr, {-480, 480}, {20, 20}, 9, {0, 0, 1, 1});
+    Image* rounded = s.Panel("Rounded", nullptr, {0, 0}, {1000, 1000}, 120, {1, 1, 1, 1});
+    Texture& t = *rounded->sprite->texture;
+    t = Texture(120, 120, Color::White());
+    for (int c : {0, 119})
+        for (int d : {0, 119})
+            t.SetPixel(c, d, {});
+    t.MarkChanged();
+    rounded->sprite->region = {0, 0, 120, 120};
+    rounded->sprite->borderLeft = rounded->sprite->borderRight = 40;
+    rounded->sprite->borderTop = rounded->sprite->borderBottom = 40;
+    rounded->sliced = true;
+    s.player.Step();
+    EXPECT_FALSE(s.backend.Drew(7)) << "under the opaque middle";
+    EXPECT_TRUE(s.backend.Drew(9)) << "under a see-through corner";
+}
+
 TEST(DrawOnlyWhatIsSeen, AScreenWideLayerHidesTheWorldAndTheLayersUnderIt) {
     Stage s;
     SceneObject* cam = s.world.CreateObject("Cam");
