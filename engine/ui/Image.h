@@ -21,6 +21,11 @@ public:
     bool OpaquePart(float groupAlpha, const UiMapping& map, const FRect& screenRect, FRect& part) const override;
 
 private:
+    // The sprite's borders on screen for an element drawn at d.
+    struct Borders {
+        float left, right, bottom, top;
+    };
+    Borders ScreenBorders(const UiMapping& map, const FRect& d) const;
     // Whether the sprite's region, and the middle its borders leave, are opaque, for the version seen.
     void ClassifySprite() const;
     mutable const Texture* seenTexture_ = nullptr;
