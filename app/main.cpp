@@ -15,14 +15,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/net/CurlHttpClient.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/SdlBrowser.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalStore.h"
-#include "engine/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -63,15 +62,10 @@ int main(int argc, char** argv) {
     if (!folder.note.empty()) engine::Log::Info(folder.note);
 
     std::unique_ptr<engine::Platform> platform;
-    engine::HeadlessPlatform* headless = nullptr;
-    engine::SdlPlatform* windowed = nullptr;
-    if (options.headless) {
+    if (options.headless)
         platform = std::make_unique<engine::HeadlessPlatform>();
-        headless = static_cast<engine::HeadlessPlatform*>(platform.get());
-    } else {
-        platform = std::make_unique<engine::SdlPlatform>();
-        windowed = static_cast<engine::SdlPlatform*>(platform.get());
-    }
+    else
+        platform = engine::backend::CreateWindowedPlatform(1280, 720);
     if (!platform->Init()) {
         platform->Shutdown();
         std::fprintf(stderr, "flatcast: could not start the display (try --headless)\n");
@@ -79,7 +73,7 @@ int main(int argc, char** argv) {
     }
 
     // Headless runs only record the links they would open.
-    if (windowed) engine::Browser::Set(std::make_shared<engine::SdlBrowser>());
+    if (!options.headless) engine::Browser::Set(engine::backend::CreateBrowser());
     if (!options.reachability.empty()) {
         auto device = std::make_shared<engine::FakeDeviceInfo>();
         device->reachability = options.reachability == "lan"       ? engine::NetworkReachability::ViaLocalAreaNetwork
@@ -90,9 +84,14 @@ int main(int argc, char** argv) {
     engine::HttpClient::SetCurrent(std::make_shared<engine::CurlHttpClient>());
 
     engine::World world;
-    engine::RenderBackend* backend = headless ? headless->Backend() : windowed->Backend();
+    engine::RenderBackend* backend = platform->Backend();
     std::unique_ptr<engine::Renderer> renderer;
-    if (backend) renderer = std::make_unique<engine::Renderer>(*backend, world);
+    if (backend) {
+        renderer = std::make_unique<engine::Renderer>(*backend, world);
+        // Nobody looks at a headless frame: it is drawn only when a screenshot asks for it.
+        renderer->drawEveryFrame = !options.headless;
+        platform->preparePicture = [r = renderer.get()] { r->EnsurePicture(); };
+    }
     engine::Input::SetMouseActsAsTouch(options.mouseAsTouch);
     engine::Input::Install(world);
     // The phone's ad service and app store, stood in for on the desktop.

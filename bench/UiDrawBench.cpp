@@ -7,7 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -40,7 +41,7 @@ void BuildScreen(engine::World& world) {
 
 void BM_InterfaceFrame(benchmark::State& state) {
     engine::World world;
-    auto backend = engine::SdlRenderBackend::CreateOffscreen(1280, 720);
+    auto backend = engine::backend::CreateOffscreenRenderer(1280, 720);
     engine::Renderer renderer(*backend, world);
     BuildScreen(world);
     world.Step(1.0f / 60.0f);
@@ -52,7 +53,7 @@ void BM_InterfaceFrame(benchmark::State& state) {
 BENCHMARK(BM_InterfaceFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ClearAndPresentOnly(benchmark::State& state) {
-    auto backend = engine::SdlRenderBackend::CreateOffscreen(1280, 720);
+    auto backend = engine::backend::CreateOffscreenRenderer(1280, 720);
     for (auto _ : state) {
         backend->BeginFrame({0.1f, 0.1f, 0.1f, 1});
         backend->EndFrame();

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/platform/Backend.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 
@@ -30,8 +30,20 @@ public:
         engine::Input::Reset();
         engine::Input::SetMousePresent(true);
         engine::Screen::SetSize(width, height);
-        backend_ = engine::SdlRenderBackend::CreateOffscreen(width, height);
+        owned_ = engine::backend::CreateOffscreenRenderer(width, height);
+        backend_ = owned_.get();
         if (backend_) renderer_ = std::make_unique<engine::Renderer>(*backend_, world_);
+        // Frames are drawn only when a picture is read, as in a headless run.
+        if (renderer_) renderer_->drawEveryFrame = false;
+    }
+    // Draws through a backend the caller keeps (a window's, or one that records what is drawn).
+    ScriptedPlayer(engine::World& world, engine::RenderBackend& backend, float frameLength = 1.0f / 60.0f)
+        : world_(world), frameLength_(frameLength), backend_(&backend) {
+        engine::UiInput::Main().Reset();
+        engine::Input::Reset();
+        engine::Input::SetMousePresent(true);
+        engine::Screen::SetSize(backend.Width(), backend.Height());
+        renderer_ = std::make_unique<engine::Renderer>(*backend_, world_);
     }
     ~ScriptedPlayer() {
         engine::UiInput::Main().Reset();
@@ -115,16 +127,21 @@ public:
         Step();
     }
 
-    // The last frame drawn. Pixel (x, y) counts from the bottom left, like screen points.
+    // The last frame (drawn now if it was not). Pixel (x, y) counts from the bottom left, like screen points.
     engine::Rgba8 PixelAt(int x, int y) {
         if (!backend_) return {};
         if (!frame_ || frame_->Width() != backend_->Width() || frame_->Height() != backend_->Height())
             frame_ = std::make_unique<engine::Texture>(backend_->Width(), backend_->Height());
+        renderer_->EnsurePicture();
         if (!backend_->ReadPixels(*frame_)) return {};
         return frame_->Pixel(x, backend_->Height() - 1 - y);
     }
-    bool Screenshot(const std::string& pngPath) { return backend_ && backend_->SavePng(pngPath); }
-    engine::RenderBackend* Backend() const { return backend_.get(); }
+    bool Screenshot(const std::string& pngPath) {
+        if (!backend_) return false;
+        renderer_->EnsurePicture();
+        return backend_->SavePng(pngPath);
+    }
+    engine::RenderBackend* Backend() const { return backend_; }
 
 private:
     enum class OpKind { Move, Press, Release, Wheel, Text, Key };
@@ -175,7 +192,8 @@ private:
 
     engine::World& world_;
     float frameLength_;
-    std::unique_ptr<engine::RenderBackend> backend_;
+    std::unique_ptr<engine::RenderBackend> owned_;
+    engine::RenderBackend* backend_ = nullptr;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::Texture> frame_;
     std::vector<Op> pending_;

@@ -4,6 +4,7 @@
 // any thread; callers may keep what Get returns, since a later Set does not invalidate it.
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -13,7 +14,7 @@ class ServiceSlot {
 public:
     std::shared_ptr<T> Get() {
         std::lock_guard lock(mutex_);
-        if (!installed_) installed_ = std::make_shared<Default>();
+        if (!installed_) installed_ = MakeDefault();
         return installed_;
     }
     // nullptr puts the default back at the next Get.
@@ -23,6 +24,14 @@ public:
     }
 
 private:
+    // Default is the implementation to make, or a function object that makes one.
+    static std::shared_ptr<T> MakeDefault() {
+        if constexpr (std::is_invocable_v<Default>)
+            return Default{}();
+        else
+            return std::make_shared<Default>();
+    }
+
     std::mutex mutex_;
     std::shared_ptr<T> installed_;
 };

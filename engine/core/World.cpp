@@ -62,6 +62,7 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
 
 void World::Register(Component* c) {
     components_.push_back(c);
+    ++componentsGeneration_;
     if (batchDepth_ > 0) {
         pendingWake_.push_back(c);
     } else if (c->OwnerPtr()->ActiveInHierarchy() && Visible(c->OwnerPtr())) {
@@ -184,6 +185,7 @@ void World::FlushDestroyed() {
         if (destroyPending_) continue;  // a hook asked for more; run its hooks before freeing
 
         std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
+        ++componentsGeneration_;
         std::erase_if(pendingWake_, [](Component* c) { return c->destroyRequested_; });
         for (auto& o : objects_) {
             if (o->destroyRequested_) {

@@ -13,6 +13,8 @@
 #include <source_location>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -149,6 +151,15 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;  // creation order
+    // The components of each type looked up, kept until a component is added or removed: frames look up
+    // the same few types every frame and must not cast every component to find them.
+    struct TypedList {
+        std::uint64_t generation = 0;
+        std::vector<std::pair<Component*, void*>> items;  // the component and its T*
+    };
+    template <class T> const std::vector<std::pair<Component*, void*>>& OfType() const;
+    std::uint64_t componentsGeneration_ = 1;
+    mutable std::unordered_map<std::type_index, TypedList> typed_;
     std::vector<Component*> pendingWake_;
     int batchDepth_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
@@ -172,11 +183,24 @@ private:
 // -- templates ---------------------------------------------------------------------------------
 
 template <class T>
+const std::vector<std::pair<Component*, void*>>& World::OfType() const {
+    TypedList& list = typed_[std::type_index(typeid(T))];
+    if (list.generation != componentsGeneration_) {
+        list.items.clear();
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c)) list.items.emplace_back(c, t);
+        }
+        list.generation = componentsGeneration_;
+    }
+    return list.items;
+}
+
+template <class T>
 T* World::FindFirst(bool includeInactive) const {
-    for (Component* c : components_) {
+    for (const auto& [c, t] : OfType<T>()) {
         if (!c->IsAlive() || !Visible(c->OwnerPtr())) continue;
         if (!includeInactive && !c->OwnerPtr()->ActiveInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        return static_cast<T*>(t);
     }
     return nullptr;
 }
@@ -184,10 +208,10 @@ T* World::FindFirst(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindAll(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : components_) {
+    for (const auto& [c, t] : OfType<T>()) {
         if (!c->IsAlive() || !Visible(c->OwnerPtr())) continue;
         if (!includeInactive && !c->OwnerPtr()->ActiveInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.push_back(static_cast<T*>(t));
     }
     return out;
 }

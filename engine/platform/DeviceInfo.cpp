@@ -4,7 +4,7 @@
 
 #include "engine/core/ServiceSlot.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/sdl/SdlDeviceInfo.h"
+#include "engine/platform/Backend.h"
 
 #ifndef FLATCAST_VERSION
 #define FLATCAST_VERSION "0.0.0"
@@ -13,8 +13,13 @@
 namespace engine {
 namespace {
 
-ServiceSlot<DeviceInfo, SdlDeviceInfo>& Installed() {
-    static ServiceSlot<DeviceInfo, SdlDeviceInfo> slot;
+// The backend's own report of the device, made on first use.
+struct BackendDeviceInfo {
+    std::shared_ptr<DeviceInfo> operator()() const { return backend::CreateDeviceInfo(); }
+};
+
+ServiceSlot<DeviceInfo, BackendDeviceInfo>& Installed() {
+    static ServiceSlot<DeviceInfo, BackendDeviceInfo> slot;
     return slot;
 }
 

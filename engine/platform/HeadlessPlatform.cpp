@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ HeadlessPlatform::HeadlessPlatform(int width, int height) : width_(width), heigh
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 bool HeadlessPlatform::Init() {
-    backend_ = SdlRenderBackend::CreateOffscreen(width_, height_);
+    backend_ = backend::CreateOffscreenRenderer(width_, height_);
     return true;
 }
 
@@ -26,7 +27,9 @@ void HeadlessPlatform::Present() {
 }
 
 bool HeadlessPlatform::SaveScreenshot(const std::string& pngPath) {
-    return backend_ && backend_->SavePng(pngPath);
+    if (!backend_) return false;
+    if (preparePicture) preparePicture();
+    return backend_->SavePng(pngPath);
 }
 
 void HeadlessPlatform::Shutdown() {

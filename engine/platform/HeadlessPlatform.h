@@ -7,8 +7,8 @@ namespace engine {
 
 class RenderBackend;
 
-// No window, no sound device, no input: the same frames, for tests, CI and servers. Frames are still
-// drawn, off-screen, so a headless run can take screenshots.
+// No window, no sound device, no input: the same frames, for tests, CI and servers. Frames can be drawn
+// off-screen, so a headless run can take screenshots.
 class HeadlessPlatform : public Platform {
 public:
     HeadlessPlatform(int width = 1280, int height = 720);
@@ -21,7 +21,7 @@ public:
     void Shutdown() override;
 
     // Null when off-screen drawing could not start (the run goes on without pictures).
-    RenderBackend* Backend() const { return backend_.get(); }
+    RenderBackend* Backend() const override { return backend_.get(); }
 
 private:
     int width_;

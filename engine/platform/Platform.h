@@ -2,10 +2,12 @@
 // What the frame loop needs from the machine: events in, pictures out. The SDL backend and the
 // headless one implement it; the game never sees which one runs. Both keep their files in the same
 // folder (engine/io/DataFolder.h).
+#include <functional>
 #include <string>
 
 namespace engine {
 
+class RenderBackend;
 class World;
 
 class Platform {
@@ -18,6 +20,12 @@ public:
     virtual bool SaveScreenshot(const std::string& /*pngPath*/) { return false; }
     virtual double NowSeconds() = 0;
     virtual void Shutdown() = 0;
+    // The backend the frames are drawn with; null when drawing could not start.
+    virtual RenderBackend* Backend() const = 0;
+
+    // Set by whoever draws the frames: called before a screenshot so the backend holds a picture of the
+    // last frame even when frames are not drawn unless asked for.
+    std::function<void()> preparePicture;
 };
 
 } // namespace engine

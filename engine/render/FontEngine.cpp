@@ -1,6 +1,6 @@
 #include "engine/render/FontEngine.h"
 
-#include "engine/sdl/SdlFontEngine.h"
+#include "engine/platform/Backend.h"
 #include "engine/text/Unicode.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ std::unique_ptr<FontEngine>& Slot() {
 } // namespace
 
 FontEngine& FontEngine::Get() {
-    if (!Slot()) Slot() = CreateSdlFontEngine();
+    if (!Slot()) Slot() = backend::CreateFontEngine();
     return *Slot();
 }
 

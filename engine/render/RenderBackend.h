@@ -46,8 +46,10 @@ public:
     // The frame drawn so far, top row first.
     virtual bool ReadPixels(Texture& out) = 0;
     virtual bool SavePng(const std::string& path) = 0;
-    // Shows the frame (nothing to do off-screen). The picture stays readable until the next BeginFrame.
+    // Shows the frame (nothing to do off-screen).
     virtual void EndFrame() = 0;
+    // Whether the last frame drawn can still be read: a window's picture is gone once it is shown.
+    virtual bool HoldsPicture() const { return true; }
 };
 
 } // namespace engine

@@ -3,11 +3,26 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
+
+// Never destroyed: textures in static caches are released after every other static is gone.
+std::mutex& WatchGuard() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+
+std::vector<Texture::ReleaseWatcher*>& Watchers() {
+    static auto* list = new std::vector<Texture::ReleaseWatcher*>;
+    return *list;
+}
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -26,6 +41,59 @@ Texture::Texture(int width, int height, Color fill)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), id_(nextTextureId++),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
     Fill(fill);
+}
+
+Texture::~Texture() {
+    if (!uploaded_) return;
+    std::lock_guard lock(WatchGuard());
+    for (ReleaseWatcher* w : Watchers())
+        w->OnTextureReleased(id_);
+}
+
+void Texture::Watch(ReleaseWatcher* watcher) {
+    std::lock_guard lock(WatchGuard());
+    Watchers().push_back(watcher);
+}
+
+void Texture::Unwatch(ReleaseWatcher* watcher) {
+    std::lock_guard lock(WatchGuard());
+    std::erase(Watchers(), watcher);
+}
+
+void Texture::Classify() const {
+    if (classifiedVersion_ == version_) return;
+    classifiedVersion_ = version_;
+    opaque_ = true;
+    plain_ = true;
+    const std::uint8_t* p = pixels_.data();
+    for (std::size_t i = 0; i < pixels_.size() && (opaque_ || plain_); i += 4) {
+        if (p[i + 3] != 255) opaque_ = false;
+        if (plain_ && std::memcmp(p + i, p, 4) != 0) plain_ = false;
+    }
+}
+
+bool Texture::IsOpaque() const {
+    Classify();
+    return opaque_;
+}
+
+bool Texture::IsOpaqueIn(const IntRect& r) const {
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min(r.x + r.w, width_), y1 = std::min(r.y + r.h, height_);
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (IsOpaque()) return true;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4 + 3];
+        for (int x = x0; x < x1; ++x, p += 4)
+            if (*p != 255) return false;
+    }
+    return true;
+}
+
+bool Texture::IsPlain(Rgba8* colour) const {
+    Classify();
+    if (plain_ && colour) *colour = {pixels_[0], pixels_[1], pixels_[2], pixels_[3]};
+    return plain_;
 }
 
 Rgba8 Texture::Pixel(int x, int y) const {

@@ -133,7 +133,9 @@ void SdlPlatform::Present() {
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
-    return backend_ && backend_->SavePng(pngPath);
+    if (!backend_) return false;
+    if (preparePicture) preparePicture();
+    return backend_->SavePng(pngPath);
 }
 
 double SdlPlatform::NowSeconds() {

@@ -25,7 +25,7 @@ public:
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
-    RenderBackend* Backend() const { return backend_.get(); }
+    RenderBackend* Backend() const override { return backend_.get(); }
 
 private:
     int width_;

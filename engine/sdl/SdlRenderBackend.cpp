@@ -12,8 +12,12 @@ namespace engine {
 
 namespace {
 
-// Textures not drawn for this many frames are released: labels make a new one per text.
-constexpr std::uint64_t EvictAfterFrames = 120;
+// Copies made at an on-screen size are dropped when not drawn for this many frames, or sooner, oldest
+// first, once they hold more than this many bytes (a picture in a zooming animation makes one a frame).
+constexpr std::uint64_t ScaledKeepFrames = 30;
+constexpr std::size_t ScaledBudgetBytes = 32u << 20;
+// Larger copies than this many screens are not worth keeping; SDL scales those on the fly.
+constexpr long ScaledMaxScreens = 4;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -30,13 +34,40 @@ SDL_BlendMode ToSdl(BlendMode b) {
     }
 }
 
+// Our RGBA bytes as native ARGB8888 words, one region of the texture.
+void ToArgb(const Texture& t, const IntRect& r, std::vector<std::uint32_t>& out) {
+    out.resize(static_cast<std::size_t>(r.w) * r.h);
+    const std::uint8_t* data = t.Data();
+    for (int y = 0; y < r.h; ++y) {
+        const std::uint8_t* p = data + (static_cast<std::size_t>(r.y + y) * t.Width() + r.x) * 4;
+        std::uint32_t* o = out.data() + static_cast<std::size_t>(y) * r.w;
+        for (int x = 0; x < r.w; ++x, p += 4)
+            o[x] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+}
+
+bool Inside(const Texture& t, const IntRect& r) {
+    return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= t.Width() && r.y + r.h <= t.Height();
+}
+
 } // namespace
+
+std::size_t SdlRenderBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    std::size_t h = std::hash<std::uint64_t>()(k.id);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip ? 1 : 0})
+        h = h * 1000003u ^ static_cast<std::size_t>(v);
+    return h;
+}
+
+SdlRenderBackend::SdlRenderBackend() {
+    Texture::Watch(this);
+}
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     b->width_ = std::max(width, 1);
     b->height_ = std::max(height, 1);
-    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, b->width_, b->height_, 32, SDL_PIXELFORMAT_RGBA32);
+    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, b->width_, b->height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!b->surface_) {
         CoreLog::Error(std::string("Could not create the off-screen picture: ") + SDL_GetError());
         return nullptr;
@@ -56,90 +87,197 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     b->window_ = window;
     b->renderer_ = renderer;
-    b->EnsureTarget();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) b->keepScaledCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    b->UpdateSize();
     return b;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    Texture::Unwatch(this);
     for (auto& [id, up] : cache_)
         SDL_DestroyTexture(up.texture);
-    if (target_) SDL_DestroyTexture(target_);
+    for (auto& [key, sc] : scaled_)
+        SDL_DestroyTexture(sc.texture);
     if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void SdlRenderBackend::EnsureTarget() {
+void SdlRenderBackend::UpdateSize() {
     if (surface_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    w = std::max(w, 1);
-    h = std::max(h, 1);
-    if (target_ && w == width_ && h == height_) return;
-    if (target_) SDL_DestroyTexture(target_);
-    width_ = w;
-    height_ = h;
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target_) CoreLog::Error(std::string("Could not create the frame target: ") + SDL_GetError());
+    width_ = std::max(w, 1);
+    height_ = std::max(h, 1);
 }
 
-void SdlRenderBackend::BeginFrame(Color clear) {
-    ++frame_;
-    if (!surface_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        EnsureTarget();
-        SDL_SetRenderTarget(renderer_, target_);
+void SdlRenderBackend::OnTextureReleased(std::uint64_t id) {
+    std::lock_guard lock(releasedGuard_);
+    released_.push_back(id);
+}
+
+void SdlRenderBackend::FreeReleased() {
+    std::vector<std::uint64_t> ids;
+    {
+        std::lock_guard lock(releasedGuard_);
+        ids.swap(released_);
     }
-    EvictUnused();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    SDL_RenderClear(renderer_);
-}
-
-void SdlRenderBackend::EvictUnused() {
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastFrame > EvictAfterFrames) {
+    if (ids.empty()) return;
+    for (std::uint64_t id : ids) {
+        if (auto it = cache_.find(id); it != cache_.end()) {
             SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
+            cache_.erase(it);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (std::binary_search(ids.begin(), ids.end(), it->first.id)) {
+            SDL_DestroyTexture(it->second.texture);
+            scaledBytes_ -= static_cast<std::size_t>(it->first.w) * it->first.h * 4;
+            it = scaled_.erase(it);
         } else {
             ++it;
         }
     }
 }
 
+void SdlRenderBackend::EvictScaled() {
+    if (frame_ % ScaledKeepFrames != 0 && scaledBytes_ <= ScaledBudgetBytes) return;
+    auto drop = [&](auto it) {
+        SDL_DestroyTexture(it->second.texture);
+        scaledBytes_ -= static_cast<std::size_t>(it->first.w) * it->first.h * 4;
+        return scaled_.erase(it);
+    };
+    for (auto it = scaled_.begin(); it != scaled_.end();)
+        it = frame_ - it->second.lastFrame > ScaledKeepFrames ? drop(it) : std::next(it);
+    while (scaledBytes_ > ScaledBudgetBytes && !scaled_.empty()) {
+        auto oldest = std::min_element(scaled_.begin(), scaled_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastFrame < b.second.lastFrame;
+        });
+        drop(oldest);
+    }
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+    ++frame_;
+    shown_ = false;
+    UpdateSize();
+    FreeReleased();
+    EvictScaled();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
 SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     Upload& up = cache_[texture.Id()];
-    up.lastFrame = frame_;
     if (!up.texture) {
-        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        texture.Width(), texture.Height());
-        if (!up.texture) return nullptr;
+        if (!up.texture) {
+            cache_.erase(texture.Id());
+            return nullptr;
+        }
+        texture.MarkUploaded();
         up.version = 0;
     }
     if (up.version != texture.Version()) {
-        SDL_UpdateTexture(up.texture, nullptr, texture.Data(), texture.Width() * 4);
+        ToArgb(texture, {0, 0, texture.Width(), texture.Height()}, scratch_);
+        SDL_UpdateTexture(up.texture, nullptr, scratch_.data(), texture.Width() * 4);
         SDL_SetTextureScaleMode(up.texture, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         up.version = texture.Version();
     }
     return up.texture;
 }
 
+SDL_Texture* SdlRenderBackend::ScaledCopy(const Texture& texture, const IntRect& source, int w, int h,
+                                          bool flipX) {
+    const ScaledKey key{texture.Id(), source.x, source.y, source.w, source.h, w, h, flipX};
+    Scaled& sc = scaled_[key];
+    sc.lastFrame = frame_;
+    if (sc.texture && sc.version == texture.Version()) return sc.texture;
+    if (!sc.texture) {
+        sc.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!sc.texture) {
+            scaled_.erase(key);
+            return nullptr;
+        }
+        scaledBytes_ += static_cast<std::size_t>(w) * h * 4;
+        texture.MarkUploaded();
+    }
+    // The same stretch SDL itself does when it scales a picture, done once instead of on every draw.
+    ToArgb(texture, source, scratch_);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), source.w, source.h, 32, source.w * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (src && dst) {
+        if (texture.smooth && (w != source.w || h != source.h))
+            SDL_SoftStretchLinear(src, nullptr, dst, nullptr);
+        else
+            SDL_SoftStretch(src, nullptr, dst, nullptr);
+        if (flipX) {
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+                std::reverse(row, row + w);
+            }
+        }
+        SDL_UpdateTexture(sc.texture, nullptr, dst->pixels, dst->pitch);
+        sc.version = texture.Version();
+    }
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    return sc.texture;
+}
+
 void SdlRenderBackend::DrawTexture(const Texture& texture, IntRect source, FRect dest, Color tint,
                                    BlendMode blend, bool flipX) {
     if (dest.w <= 0 || dest.h <= 0 || (tint.a <= 0.0f && blend != BlendMode::Multiply)) return;
-    SDL_Texture* t = Prepare(texture);
-    if (!t) return;
-    SDL_SetTextureBlendMode(t, ToSdl(blend));
+    if (!Inside(texture, source)) return;
+    Rgba8 plain;
+    if (blend != BlendMode::Multiply && texture.IsPlain(&plain)) {
+        const Color p = plain.ToColor();
+        FillRect(dest, {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a * tint.a}, blend);
+        return;
+    }
+    const SDL_FRect dst{dest.x, height_ - dest.y - dest.h, dest.w, dest.h};
+    // Whole pixels, cut the way SDL cuts a float rectangle.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0) return;
+    const bool fits = static_cast<long>(w) * h <= ScaledMaxScreens * width_ * height_;
+    SDL_Texture* t = nullptr;
+    SDL_Rect src{source.x, source.y, source.w, source.h};
+    if (w == source.w && h == source.h && !flipX) {
+        t = Prepare(texture);
+    } else if (fits && keepScaledCopies_) {
+        t = ScaledCopy(texture, source, w, h, flipX);
+        src = {0, 0, w, h};
+    }
+    const SDL_BlendMode mode = blend == BlendMode::Alpha && tint.a >= 1.0f && texture.IsOpaque()
+                                   ? SDL_BLENDMODE_NONE
+                                   : ToSdl(blend);
+    if (!t) {
+        t = Prepare(texture);
+        if (!t) return;
+        SDL_SetTextureBlendMode(t, mode);
+        SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+        SDL_SetTextureAlphaMod(t, ToByte(tint.a));
+        SDL_RenderCopyExF(renderer_, t, &src, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(t, ToByte(tint.a));
-    const SDL_Rect src{source.x, source.y, source.w, source.h};
-    const SDL_FRect dst{dest.x, height_ - dest.y - dest.h, dest.w, dest.h};
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+    SDL_RenderCopy(renderer_, t, &src, &d);
 }
 
 void SdlRenderBackend::FillRect(FRect dest, Color color, BlendMode blend) {
     if (dest.w <= 0 || dest.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    // An opaque colour over anything is the colour: SDL fills that without blending each pixel.
+    const SDL_BlendMode mode = blend == BlendMode::Alpha && color.a >= 1.0f ? SDL_BLENDMODE_NONE : ToSdl(blend);
+    if (mode == SDL_BLENDMODE_BLEND && color.a <= 0.0f) return;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     const SDL_FRect dst{dest.x, height_ - dest.y - dest.h, dest.w, dest.h};
     SDL_RenderFillRectF(renderer_, &dst);
@@ -212,14 +350,9 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
 }
 
 void SdlRenderBackend::EndFrame() {
-    if (surface_ || !target_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    if (surface_) return;
     SDL_RenderPresent(renderer_);
-    // Back to the target, so a screenshot taken after the frame reads what was shown.
-    SDL_SetRenderTarget(renderer_, target_);
+    shown_ = true;
 }
 
 } // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
-// The renderer's backend on SDL_Renderer: either a window's renderer (drawing into an off-screen target
-// so any frame can be read back) or a software renderer on a memory surface, which needs no video
-// driver at all.
+// The renderer's backend on SDL_Renderer: either a window's renderer (drawing straight to the window; a
+// frame can be read back until it is shown) or a software renderer on a memory surface, which needs no
+// video driver at all. Everything is kept in the native ARGB8888 format, pictures are drawn 1:1 from
+// copies made at their on-screen size, plain pictures become filled rectangles and opaque ones are
+// copied rather than blended: the paths on which SDL's software blitters are fast.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -15,7 +19,7 @@ struct SDL_Texture;
 
 namespace engine {
 
-class SdlRenderBackend : public RenderBackend {
+class SdlRenderBackend : public RenderBackend, private Texture::ReleaseWatcher {
 public:
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height);
     // The window and renderer stay owned by the caller.
@@ -33,29 +37,56 @@ public:
     bool ReadPixels(Texture& out) override;
     bool SavePng(const std::string& path) override;
     void EndFrame() override;
+    bool HoldsPicture() const override { return !shown_; }
 
+    // Uploads of whole pictures, and copies made at an on-screen size.
     std::size_t CachedTextureCount() const { return cache_.size(); }
+    std::size_t ScaledCopyCount() const { return scaled_.size(); }
 
 private:
-    SdlRenderBackend() = default;
+    SdlRenderBackend();
     struct Upload {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t version = 0;
+    };
+    struct ScaledKey {
+        std::uint64_t id;
+        int sx, sy, sw, sh, w, h;
+        bool flip;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const;
+    };
+    struct Scaled {
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;
         std::uint64_t lastFrame = 0;
     };
+    void OnTextureReleased(std::uint64_t id) override;
+    void FreeReleased();
     SDL_Texture* Prepare(const Texture& texture);
-    void EnsureTarget();
-    void EvictUnused();
+    SDL_Texture* ScaledCopy(const Texture& texture, const IntRect& source, int w, int h, bool flipX);
+    void EvictScaled();
+    void UpdateSize();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr; // off-screen only
-    SDL_Texture* target_ = nullptr;  // window only
     bool ownsRenderer_ = false;
+    // Only SDL's own software blitters pay for scaling; a GPU scales for free, and more exactly.
+    bool keepScaledCopies_ = true;
+    bool shown_ = false;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, Upload> cache_;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    std::size_t scaledBytes_ = 0;
+    std::vector<std::uint32_t> scratch_;
+    // Textures released since the last frame, possibly from other threads.
+    std::mutex releasedGuard_;
+    std::vector<std::uint64_t> released_;
 };
 
 } // namespace engine

@@ -42,10 +42,20 @@ void Canvas::RootRect(UiRect& rect, UiMapping& map) const {
     map.scale = {s, s};
 }
 
+bool Canvas::CoversScreen(int width, int height) {
+    if (!IsRootCanvas()) return false;
+    prepared_ = UiTraversal::Collect(*this);
+    hasPrepared_ = true;
+    return UiTraversal::Covers(prepared_, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+}
+
 void Canvas::DrawLayer(RenderBackend& backend) {
     // A canvas inside another draws as part of it.
     if (!IsRootCanvas()) return;
-    UiTraversal::Draw(*this, backend);
+    if (!hasPrepared_) prepared_ = UiTraversal::Collect(*this);
+    hasPrepared_ = false;
+    UiTraversal::Draw(prepared_, backend);
+    prepared_.clear();
 }
 
 } // namespace engine

@@ -1,14 +1,15 @@
 #pragma once
 // The root of an interface: laid out at a reference resolution and scaled to the screen, blending
 // between matching its width and its height. Canvases draw over the world, lowest sortingOrder first.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vec.h"
 #include "engine/render/ScreenLayer.h"
+#include "engine/ui/UiTraversal.h"
 
 namespace engine {
 
-struct UiRect;
-struct UiMapping;
 
 class Canvas : public Component, public ScreenLayer {
 public:
@@ -26,7 +27,14 @@ public:
     void RootRect(UiRect& rect, UiMapping& map) const;
 
     int LayerOrder() const override { return sortingOrder; }
+    bool LayerShown() const override { return Enabled(); }
+    bool CoversScreen(int width, int height) override;
     void DrawLayer(RenderBackend& backend) override;
+
+private:
+    // The walk CoversScreen made, for the DrawLayer that follows it.
+    std::vector<UiElement> prepared_;
+    bool hasPrepared_ = false;
 };
 
 } // namespace engine

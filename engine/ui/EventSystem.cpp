@@ -97,9 +97,18 @@ void EventSystem::Dispatch() {
         Send<IPointerDownHandler>(pressTarget_.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     }
 
-    const std::vector<UiRaycastHit> hits =
-        in.HasPointer() ? RaycastAll(in.PointerPosition()) : std::vector<UiRaycastHit>{};
-    SceneObject* top = hits.empty() ? nullptr : hits.front().object;
+    const bool changed = !castValid_ || in.PointerPosition() != castAt_ || in.PressedThisFrame() ||
+                         in.ReleasedThisFrame() || in.ScrollDelta() != 0.0f;
+    if (!in.HasPointer()) {
+        castValid_ = false;
+        underPointer_.Reset();
+    } else if (changed) {
+        const std::vector<UiRaycastHit> hits = RaycastAll(in.PointerPosition());
+        underPointer_ = hits.empty() ? nullptr : hits.front().object;
+        castAt_ = in.PointerPosition();
+        castValid_ = true;
+    }
+    SceneObject* top = underPointer_.Get();
     e.position = in.PointerPosition();
     e.pressPosition = pressPosition_;
     e.hitObject = top;

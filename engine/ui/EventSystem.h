@@ -39,6 +39,10 @@ private:
     Handle<SceneObject> clickTarget_;
     Handle<SceneObject> dragTarget_;
     Handle<SceneObject> hovered_;
+    // What lies under the pointer, cast again only when the pointer moves, presses, releases or scrolls.
+    Handle<SceneObject> underPointer_;
+    Vec2 castAt_;
+    bool castValid_ = false;
     Handle<Selectable> selected_;
     bool dragging_ = false;
     bool pressActive_ = false;

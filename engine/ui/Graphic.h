@@ -26,6 +26,14 @@ public:
     void OnCreate() override;
     RectTransform* Transform() const;
     virtual void Draw(const UiDrawContext& ctx) = 0;
+    // The part of its rectangle on screen (screenRect, mapped by map) that it surely paints opaquely
+    // under this group opacity; false when there is none.
+    virtual bool OpaquePart(float /*groupAlpha*/, const UiMapping& /*map*/, const FRect& /*screenRect*/,
+                            FRect& /*part*/) const {
+        return false;
+    }
+    // Where it may paint, at most, given its rectangle on screen.
+    virtual FRect PaintBounds(const FRect& screenRect) const { return screenRect; }
 
     // The colour it draws with under the given group opacity.
     Color DrawColor(float groupAlpha) const;

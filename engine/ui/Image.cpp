@@ -6,6 +6,55 @@
 
 namespace engine {
 
+Image::Borders Image::ScreenBorders(const UiMapping& map, const FRect& d) const {
+    const float sx = std::abs(map.scale.x), sy = std::abs(map.scale.y);
+    // Borders in layout units are the sprite's pixels; shrink them evenly when the element is smaller.
+    Borders b{sprite->borderLeft * sx, sprite->borderRight * sx, sprite->borderBottom * sy, sprite->borderTop * sy};
+    if (b.left + b.right > d.w && b.left + b.right > 0) {
+        const float k = d.w / (b.left + b.right);
+        b.left *= k;
+        b.right *= k;
+    }
+    if (b.bottom + b.top > d.h && b.bottom + b.top > 0) {
+        const float k = d.h / (b.bottom + b.top);
+        b.bottom *= k;
+        b.top *= k;
+    }
+    return b;
+}
+
+void Image::ClassifySprite() const {
+    const Texture& t = *sprite->texture;
+    if (seenTexture_ == &t && seenId_ == t.Id() && seenVersion_ == t.Version()) return;
+    seenTexture_ = &t;
+    seenId_ = t.Id();
+    seenVersion_ = t.Version();
+    const IntRect& r = sprite->region;
+    opaqueRegion_ = t.IsOpaqueIn(r);
+    const int l = static_cast<int>(sprite->borderLeft), rt = static_cast<int>(sprite->borderRight);
+    const int b = static_cast<int>(sprite->borderBottom), tp = static_cast<int>(sprite->borderTop);
+    opaqueMiddle_ = opaqueRegion_ || t.IsOpaqueIn({r.x + l, r.y + tp, r.w - l - rt, r.h - tp - b});
+}
+
+bool Image::OpaquePart(float groupAlpha, const UiMapping& map, const FRect& d, FRect& part) const {
+    if (DrawColor(groupAlpha).a < 1.0f) return false;
+    if (fillMethod != FillMethod::None && fillAmount < 1.0f) return false;
+    if (!sprite || !sprite->texture) {
+        part = d;
+        return true;
+    }
+    ClassifySprite();
+    if (opaqueRegion_ && !sliced) {
+        part = d;
+        return true;
+    }
+    if (!sliced || !opaqueMiddle_) return false;
+    // The middle piece, placed as DrawSliced places it.
+    const Borders bd = ScreenBorders(map, d);
+    part = {d.x + bd.left, d.y + bd.bottom, d.w - bd.left - bd.right, d.h - bd.bottom - bd.top};
+    return part.w > 0 && part.h > 0;
+}
+
 void Image::Draw(const UiDrawContext& ctx) {
     const Color c = DrawColor(ctx.alpha);
     if (c.a <= 0.0f) return;
@@ -60,19 +109,8 @@ void Image::DrawSliced(const UiDrawContext& ctx, const UiRect& rect, Color c) {
     const Sprite& sp = *sprite;
     const IntRect& reg = sp.region;
     const FRect d = ctx.map.Apply(rect);
-    const float sx = std::abs(ctx.map.scale.x), sy = std::abs(ctx.map.scale.y);
-    // Borders in layout units are the sprite's pixels; shrink them evenly when the element is smaller.
-    float l = sp.borderLeft * sx, r = sp.borderRight * sx, b = sp.borderBottom * sy, t = sp.borderTop * sy;
-    if (l + r > d.w && l + r > 0) {
-        const float k = d.w / (l + r);
-        l *= k;
-        r *= k;
-    }
-    if (b + t > d.h && b + t > 0) {
-        const float k = d.h / (b + t);
-        b *= k;
-        t *= k;
-    }
+    const Borders bd = ScreenBorders(ctx.map, d);
+    const float l = bd.left, r = bd.right, b = bd.bottom, t = bd.top;
     const int bl = static_cast<int>(sp.borderLeft), br = static_cast<int>(sp.borderRight);
     const int bb = static_cast<int>(sp.borderBottom), bt = static_cast<int>(sp.borderTop);
     // Whole pixels, so the nine pieces meet without seams.

@@ -19,8 +19,22 @@ public:
     bool sliced = false;
 
     void Draw(const UiDrawContext& ctx) override;
+    bool OpaquePart(float groupAlpha, const UiMapping& map, const FRect& screenRect, FRect& part) const override;
 
 private:
+    // The sprite's borders on screen for an element drawn at d.
+    struct Borders {
+        float left, right, bottom, top;
+    };
+    Borders ScreenBorders(const UiMapping& map, const FRect& d) const;
+    // Whether the sprite's region, and the middle its borders leave, are opaque, for the version seen.
+    void ClassifySprite() const;
+    mutable const Texture* seenTexture_ = nullptr;
+    mutable std::uint64_t seenId_ = 0;
+    mutable std::uint32_t seenVersion_ = 0;
+    mutable bool opaqueRegion_ = false;
+    mutable bool opaqueMiddle_ = false;
+
     void DrawRadial(const UiDrawContext& ctx, Color c, float amount);
     void DrawSliced(const UiDrawContext& ctx, const UiRect& rect, Color c);
 };

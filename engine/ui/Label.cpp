@@ -52,6 +52,20 @@ Vec2 Label::TextSize() const {
     return {texture_->Width() / builtScale_, texture_->Height() / builtScale_};
 }
 
+FRect Label::PaintBounds(const FRect& r) const {
+    // Until its picture is built for this text and width, the text could reach anywhere.
+    const bool stale = builtText_ != text || (wrap && builtWrap_ != static_cast<int>(std::floor(r.w)));
+    if (stale) return {-1e30f, -1e30f, 2e30f, 2e30f};
+    // The picture overflows the rectangle by what it is larger, and the caret reaches a little past it.
+    constexpr float CaretRoom = 16.0f;
+    const float tw = texture_ ? static_cast<float>(texture_->Width()) : 0.0f;
+    const float th = texture_ ? static_cast<float>(texture_->Height())
+                              : static_cast<float>(std::max(builtPixelSize_, 0)) * 2.0f;
+    const float sx = std::max(0.0f, tw - r.w) + CaretRoom;
+    const float sy = std::max(0.0f, th - r.h) + CaretRoom;
+    return {r.x - sx, r.y - sy, r.w + 2 * sx, r.h + 2 * sy};
+}
+
 void Label::Draw(const UiDrawContext& ctx) {
     const float scale = std::abs(ctx.map.scale.y);
     if (scale <= 0) return;

@@ -29,6 +29,8 @@ public:
     Vec2 TextSize() const;
 
     void Draw(const UiDrawContext& ctx) override;
+    // Text may overflow its rectangle, by at most its own size.
+    FRect PaintBounds(const FRect& screenRect) const override;
 
 private:
     void Rebuild(float pixelScale, float wrapPixels);

@@ -29,6 +29,11 @@ public:
     // Every enabled graphic on active objects, in drawing order (back to front).
     static std::vector<UiElement> Collect(const Canvas& canvas);
     static void Draw(const Canvas& canvas, RenderBackend& backend);
+    // Draws what Collect found, leaving out what cannot be seen: graphics outside their clip or the
+    // screen, and graphics wholly under an opaque one drawn later.
+    static void Draw(const std::vector<UiElement>& elements, RenderBackend& backend);
+    // Whether one of the elements paints all of `area` (screen pixels) opaquely.
+    static bool Covers(const std::vector<UiElement>& elements, const FRect& area);
     // Root canvases that take part, front-most first.
     static std::vector<Canvas*> CanvasesFrontToBack(const World& world);
 };

@@ -62,17 +62,34 @@ engine::Routine PostPanelController::SpawnChat() {
     }
 }
 
+engine::SceneObject* PostPanelController::OldestChatMessageToReuse(engine::SceneObject& content) const {
+    std::size_t alive = 0;
+    engine::SceneObject* oldest = nullptr;
+    // Newest on top, so the oldest living message is the last one.
+    for (engine::SceneObject* child : content.Children()) {
+        if (!child->IsAlive()) continue;
+        ++alive;
+        oldest = child;
+    }
+    return alive >= MaxChatMessages ? oldest : nullptr;
+}
+
 void PostPanelController::MakeChatMessage() {
     engine::RectTransform* content = chatContent.Get();
     if (!content || !chatMessagePrefab) return;
     engine::SceneObject* parent = &content->Owner();
-    engine::SceneObject* message = Owner().GetWorld().Instantiate(chatMessagePrefab, parent);
+    engine::SceneObject* message = OldestChatMessageToReuse(*parent);
+    const bool reused = message != nullptr;
+    if (!message) message = Owner().GetWorld().Instantiate(chatMessagePrefab, parent);
     if (!message) return;
+    ++chatLinesPosted;
     if (message->Parent() != parent) message->SetParent(parent);
     if (auto* label = message->GetComponent<engine::Label>()) {
         label->text = GetRandomChatLine();
         // A long line wraps: the message grows to its text so the list does not overlap.
         if (auto* rect = message->GetComponent<engine::RectTransform>()) {
+            if (!reused) chatMessageHeight = rect->sizeDelta.y;
+            if (reused && chatMessageHeight >= 0.0f) rect->sizeDelta.y = chatMessageHeight;
             label->ForceRebuild();
             rect->sizeDelta.y = std::max(rect->sizeDelta.y, label->TextSize().y);
         }

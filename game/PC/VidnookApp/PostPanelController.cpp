@@ -132,6 +132,7 @@ void PostPanelController::ResetUI() {
         for (engine::SceneObject* message : messages)
             Owner().GetWorld().Destroy(message);
     }
+    chatLinesPosted = 0;
     displayedViews = 0;
     displayedSubs = 0;
     prevLiveViewers = 0;

@@ -39,6 +39,9 @@ public:
     static constexpr float BounceSpeed = 300.0f;
     static constexpr float BounceInset = 50.0f;
     static constexpr float DefaultBounceSize = 40.0f;
+    // The chat keeps this many newest messages; the oldest message is reused for the next line, so an
+    // hour-long video keeps flat memory and a flat frame.
+    static constexpr std::size_t MaxChatMessages = 100;
 
     // Main panel root
     engine::Handle<engine::SceneObject> panelRoot;
@@ -100,6 +103,8 @@ public:
     int32_t LiveAffiliateClicks() const { return liveAffiliateClicks; }
     int32_t LiveAdsWatched() const { return liveAdsWatched; }
     int32_t LiveMerchItemsSold() const { return liveMerchItemsSold; }
+    // Chat lines posted since the video started, kept or not.
+    int ChatLinesPosted() const { return chatLinesPosted; }
     engine::Vec2 BounceVelocity() const { return bounceVelocity; }
     // The row of VideoConfigs::configs the running video has, by its length; 0 when none matches.
     int GetCurrentConfigIndex() const;
@@ -131,6 +136,7 @@ private:
     // Chat feed.
     engine::Routine SpawnChat();
     void MakeChatMessage();
+    engine::SceneObject* OldestChatMessageToReuse(engine::SceneObject& content) const;
     engine::Routine ScrollToTop(engine::Handle<engine::ScrollView> scrollView);
 
     // Running-video persistence.
@@ -157,6 +163,9 @@ private:
     int32_t liveAffiliateClicks = 0;
     int32_t liveAdsWatched = 0;
     int32_t liveMerchItemsSold = 0;
+    // A message's height before it grows to its text, for a reused message to start from.
+    float chatMessageHeight = -1.0f;
+    int chatLinesPosted = 0;
     bool affiliateLinksUnlockedAtStart = false;
     bool adRevenueUnlockedAtStart = false;
     bool merchandiseUnlockedAtStart = false;

@@ -20,11 +20,11 @@ protected:
         Access::StopSimulation(*panel);
         Access::Report(*panel, viewers);
     }
-    // Messages made over a stretch of game time.
+    // Chat lines posted over a stretch of game time.
     int MessagesOver(float seconds) {
-        const int before = Messages();
+        const int before = LinesPosted();
         StepSeconds(seconds, 0.05f);
-        return Messages() - before;
+        return LinesPosted() - before;
     }
 };
 
@@ -89,6 +89,29 @@ TEST_F(ChatFeed, NewestOnTopWithNameAndLineFromTheAsset) {
     EXPECT_EQ(panel->chatContent->Owner().Child(1), newest) << "the new message goes above the others";
     world.Step(0.05f);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
+}
+
+// A long busy video keeps only the newest messages: the oldest is reused, grown only to its new text.
+TEST_F(ChatFeed, KeepsTheNewestHundredMessagesReusingTheOldest) {
+    Live(5000);
+    StepSeconds(200.0f);
+    ASSERT_GT(LinesPosted(), 200);
+    engine::SceneObject& content = panel->chatContent->Owner();
+    EXPECT_EQ(content.ChildCount(), PostPanelController::MaxChatMessages);
+    engine::SceneObject* oldest = content.Children().back();
+    const int before = LinesPosted();
+    while (LinesPosted() == before)
+        world.Step(0.05f);
+    EXPECT_EQ(content.ChildCount(), PostPanelController::MaxChatMessages);
+    EXPECT_EQ(content.Child(0), oldest) << "the oldest message carries the newest line, on top";
+    float base = 1e9f;
+    for (engine::SceneObject* m : content.Children())
+        base = std::min(base, m->GetComponent<engine::RectTransform>()->sizeDelta.y);
+    for (engine::SceneObject* m : content.Children()) {
+        auto* label = m->GetComponent<engine::Label>();
+        EXPECT_FLOAT_EQ(m->GetComponent<engine::RectTransform>()->sizeDelta.y, std::max(base, label->TextSize().y))
+            << label->text;
+    }
 }
 
 TEST_F(ChatFeed, HiddenPanelMakesNoMessagesAndTheChatResumesOnReopen) {

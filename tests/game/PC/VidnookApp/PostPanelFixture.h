@@ -124,6 +124,7 @@ protected:
             world.Step(dt);
     }
     int Messages() const { return static_cast<int>(panel->chatContent->Owner().ChildCount()); }
+    int LinesPosted() const { return panel->ChatLinesPosted(); }
 
     enginetest::TempFolder settingsDir;
     engine::World world;

@@ -1,0 +1,431 @@
+// The real game's frame in each of its states (title, room idle, room walking, computer open, a live video
+// with chat at 6,000 subscribers), headless at 1280x720, beside a bare-SDL floor: the software renderer on
+// a native-format picture drawing, in the same run, the same primitives the frame drew (every picture
+// copied 1:1 at its on-screen size, every rectangle filled, every triangle list as it was). The counters:
+//   game_ms   the game's frame (logic and drawing)      floor_ms  the bare-SDL replay of that frame
+// (milliseconds of this thread's CPU time, so other work on a shared machine does not count)
+//   ratio     game_ms / floor_ms                        prims     primitives the frame drew
+//   wall_ms   the game's frame by the wall clock: a window's renderer may draw on other threads
+// The windowed variants run where a display exists (xvfb-run) and are skipped otherwise. The hour-long
+// video steps a whole hour at a long frame length and reports its peak memory and the frame cost of its
+// last minute against its first.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/io/Files.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FakeClock.h"
+#include "engine/util/Random.h"
+#include "engine/util/SeededRandom.h"
+#include "game/Data/GameManager.h"
+#include "game/Data/SaveSystem.h"
+#include "game/House/PlayerMovement.h"
+#include "game/PC/VidnookApp/PostButton.h"
+#include "game/PC/VidnookApp/PostPanelController.h"
+#include "game/PC/VidnookApp/StatsManager.h"
+#include "game/PC/VidnookApp/VideoConfigs.h"
+#include "scenes/Room.h"
+#include "scenes/Scenes.h"
+#include "tests/e2e/ComputerPlay.h"
+#include "tools/ScriptedPlayer.h"
+
+namespace {
+
+// This thread's CPU time: the machine is shared, and a frame's cost is the work it does.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+};
+
+double MsSince(double t0) {
+    return Clock::now() - t0;
+}
+
+// One primitive as the frame drew it, in screen pixels (origin bottom left), and what the floor needs
+// to draw it the fast way: whether its colour is opaque, whether its picture is one plain colour.
+struct Primitive {
+    enum Kind { Picture, Fill, Triangles } kind;
+    engine::FRect dest;
+    engine::BlendMode blend;
+    std::vector<engine::Vertex> vertices;
+    bool opaque = false;
+    bool plain = false;
+    engine::Color colour = engine::Color::White();
+};
+
+// Whether a picture is opaque and whether it is plain, found once per version.
+struct PictureKind {
+    std::uint32_t version = 0;
+    bool opaque = false;
+    bool plain = false;
+};
+PictureKind KindOf(const engine::Texture& t) {
+    static std::map<std::uint64_t, PictureKind> known;
+    PictureKind& k = known[t.Id()];
+    if (k.version == t.Version()) return k;
+    k.version = t.Version();
+    k.opaque = k.plain = true;
+    const std::uint8_t* p = t.Data();
+    const std::size_t n = static_cast<std::size_t>(t.Width()) * t.Height() * 4;
+    for (std::size_t i = 0; i < n; i += 4) {
+        if (p[i + 3] != 255) k.opaque = false;
+        if (p[i] != p[0] || p[i + 1] != p[1] || p[i + 2] != p[2] || p[i + 3] != p[3]) k.plain = false;
+    }
+    return k;
+}
+
+// Passes everything to the real backend and keeps the current frame's primitives.
+class RecordingBackend : public engine::RenderBackend {
+public:
+    explicit RecordingBackend(engine::RenderBackend& inner) : inner_(inner) {}
+    int Width() const override { return inner_.Width(); }
+    int Height() const override { return inner_.Height(); }
+    void BeginFrame(engine::Color clear) override {
+        frame.clear();
+        inner_.BeginFrame(clear);
+    }
+    void DrawTexture(const engine::Texture& t, engine::IntRect src, engine::FRect dest, engine::Color tint,
+                     engine::BlendMode blend, bool flipX) override {
+        const PictureKind k = KindOf(t);
+        frame.push_back({Primitive::Picture, dest, blend, {}, k.opaque && tint.a >= 1.0f, k.plain, tint});
+        inner_.DrawTexture(t, src, dest, tint, blend, flipX);
+    }
+    void FillRect(engine::FRect dest, engine::Color color, engine::BlendMode blend) override {
+        frame.push_back({Primitive::Fill, dest, blend, {}, color.a >= 1.0f, true, color});
+        inner_.FillRect(dest, color, blend);
+    }
+    void DrawTriangles(const engine::Texture* t, const std::vector<engine::Vertex>& v,
+                       engine::BlendMode blend) override {
+        frame.push_back({Primitive::Triangles, {}, blend, v});
+        inner_.DrawTriangles(t, v, blend);
+    }
+    void SetClip(const engine::FRect* clip) override { inner_.SetClip(clip); }
+    bool ReadPixels(engine::Texture& out) override { return inner_.ReadPixels(out); }
+    bool SavePng(const std::string& path) override { return inner_.SavePng(path); }
+    void EndFrame() override { inner_.EndFrame(); }
+
+    std::vector<Primitive> frame;
+
+private:
+    engine::RenderBackend& inner_;
+};
+
+// Bare SDL: a software renderer on an ARGB8888 picture, one texture per size made before timing, each
+// primitive drawn the fast way: plain ones filled, opaque ones copied, the rest blended, all 1:1.
+class Floor {
+public:
+    Floor(int w, int h) : w_(w), h_(h) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    ~Floor() {
+        for (auto& [k, t] : textures_)
+            SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    void Prepare(const std::vector<Primitive>& prims) {
+        for (const Primitive& p : prims)
+            if (p.kind == Primitive::Picture && !p.plain) TextureFor(Dest(p.dest));
+    }
+    void Draw(const std::vector<Primitive>& prims) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 20, 20, 30, 255);
+        SDL_RenderClear(renderer_);
+        for (const Primitive& p : prims) {
+            const SDL_BlendMode mode =
+                p.opaque && p.blend == engine::BlendMode::Alpha ? SDL_BLENDMODE_NONE : Mode(p.blend);
+            if (p.kind == Primitive::Picture && !(p.plain && p.blend != engine::BlendMode::Multiply)) {
+                const SDL_Rect d = Dest(p.dest);
+                SDL_Texture* t = TextureFor(d);
+                SDL_SetTextureBlendMode(t, mode);
+                SDL_SetTextureColorMod(t, Byte(p.colour.r), Byte(p.colour.g), Byte(p.colour.b));
+                SDL_SetTextureAlphaMod(t, Byte(p.colour.a));
+                SDL_RenderCopy(renderer_, t, nullptr, &d);
+            } else if (p.kind != Primitive::Triangles) {
+                const SDL_Rect d = Dest(p.dest);
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
+                SDL_SetRenderDrawColor(renderer_, Byte(p.colour.r), Byte(p.colour.g), Byte(p.colour.b),
+                                       Byte(p.colour.a));
+                SDL_RenderFillRect(renderer_, &d);
+            } else {
+                std::vector<SDL_Vertex> v;
+                for (const engine::Vertex& x : p.vertices)
+                    v.push_back({{x.position.x, h_ - x.position.y}, {120, 130, 140, 200}, {0, 0}});
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
+                SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+            }
+        }
+    }
+
+private:
+    static Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+    static SDL_BlendMode Mode(engine::BlendMode b) {
+        return b == engine::BlendMode::Additive   ? SDL_BLENDMODE_ADD
+               : b == engine::BlendMode::Multiply ? SDL_BLENDMODE_MOD
+                                                  : SDL_BLENDMODE_BLEND;
+    }
+    // On screen and clipped to it, so the floor never pays for what lies outside.
+    SDL_Rect Dest(engine::FRect r) const {
+        int x0 = std::max(0, static_cast<int>(r.x)), x1 = std::min(w_, static_cast<int>(r.XMax()));
+        int y0 = std::max(0, static_cast<int>(h_ - r.YMax())), y1 = std::min(h_, static_cast<int>(h_ - r.y));
+        return {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+    }
+    SDL_Texture* TextureFor(const SDL_Rect& d) {
+        SDL_Texture*& t = textures_[{d.w, d.h}];
+        if (!t) {
+            t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, d.w, d.h);
+            std::vector<Uint32> px(static_cast<std::size_t>(d.w) * d.h, 0xC0A0B0C0u);
+            SDL_UpdateTexture(t, nullptr, px.data(), d.w * 4);
+        }
+        return t;
+    }
+    int w_, h_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::map<std::pair<int, int>, SDL_Texture*> textures_;
+};
+
+long ResidentKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
+    return 0;
+}
+
+// A whole game in a fresh data folder with a fixed clock and seed.
+class Game {
+public:
+    explicit Game(engine::RenderBackend& inner, float frameLength = 1.0f / 60.0f)
+        : recorder(inner), player(world, recorder, frameLength) {
+        std::random_device rd;
+        dir_ = (std::filesystem::temp_directory_path() / ("flatcast-bench-" + std::to_string(rd()))).string();
+        std::filesystem::create_directories(dir_);
+        engine::Files::SetPersistentDataPath(dir_);
+        engine::SettingsStore::ResetForTests(dir_);
+        SaveSystem::UseFolder(dir_);
+        engine::Clock::Set(clock_);
+        engine::Random::SetSource(std::make_shared<engine::SeededRandom>(20240611));
+        scenes::RegisterScenes(world);
+        world.LoadScene(scenes::TitleSceneName);
+        player.Step(3);
+    }
+    ~Game() {
+        world.SendQuit();
+        world.DestroyEverything();
+        SaveSystem::Flush(std::chrono::seconds(10));
+        PostButton::aVideoIsPlaying = false;
+        engine::Random::SetSource(nullptr);
+        engine::Clock::Set(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    bool EnterRoom() {
+        if (!player.TapObject("PlayButton")) return false;
+        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName);
+             ++i)
+            player.Step();
+        player.Step(5);
+        return world.ActiveSceneName() == scenes::GameSceneName;
+    }
+    bool StartLive(int configIndex) {
+        StatsManager* stats = StatsManager::Instance.Get();
+        if (!stats) return false;
+        stats->TotalSubs = 6000;
+        stats->UpdateUI();
+        if (!e2etest::OpenComputerApp(world, player, "Vidnook", "Home")) return false;
+        auto* panel = world.FindFirst<PostPanelController>();
+        if (!panel) return false;
+        panel->Show(VideoConfigs::configs[configIndex]);
+        player.Step(2);
+        return panel->IsPlaying();
+    }
+
+    engine::World world;
+    RecordingBackend recorder;
+    tools::ScriptedPlayer player;
+
+private:
+    std::string dir_;
+    std::shared_ptr<engine::FakeClock> clock_ = std::make_shared<engine::FakeClock>(638500000000000000);
+};
+
+enum class State { Title, RoomIdle, RoomWalking, Computer, LiveVideo };
+
+bool Reach(Game& g, State s) {
+    if (s == State::Title) return true;
+    if (!g.EnterRoom()) return false;
+    if (s == State::RoomIdle || s == State::RoomWalking) return true;
+    if (s == State::Computer) return e2etest::SitAtComputer(g.world, g.player);
+    if (!g.StartLive(0)) return false;
+    // A chat already under way.
+    g.player.StepSeconds(4.0);
+    return true;
+}
+
+// Keeps the character walking between the fridge and the cupboard.
+void KeepWalking(Game& g, bool& toFridge) {
+    PlayerMovement* m = PlayerMovement::Instance.Get();
+    if (m && m->IsGoingToFurniture()) return;
+    engine::SceneObject* o = g.world.FindByName(toFridge ? scenes::FridgeName : scenes::CupboardName);
+    toFridge = !toFridge;
+    if (o) g.player.TapWorld(o->Position());
+}
+
+void RunState(benchmark::State& state, engine::RenderBackend& inner, State which) {
+    Game g(inner);
+    if (!Reach(g, which)) {
+        state.SkipWithError("could not reach the state");
+        return;
+    }
+    Floor floor(inner.Width(), inner.Height());
+    bool toFridge = true;
+    double gameMs = 0, floorMs = 0, wallMs = 0;
+    std::size_t prims = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        if (which == State::RoomWalking) KeepWalking(g, toFridge);
+        auto t0 = Clock::now();
+        const auto w0 = std::chrono::steady_clock::now();
+        g.player.Step();
+        gameMs += MsSince(t0);
+        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+        floor.Prepare(g.recorder.frame);
+        t0 = Clock::now();
+        floor.Draw(g.recorder.frame);
+        floorMs += MsSince(t0);
+        prims += g.recorder.frame.size();
+        ++frames;
+    }
+    if (frames == 0) return;
+    state.counters["game_ms"] = gameMs / frames;
+    state.counters["floor_ms"] = floorMs / frames;
+    state.counters["ratio"] = floorMs > 0 ? gameMs / floorMs : 0;
+    state.counters["prims"] = static_cast<double>(prims) / frames;
+    state.counters["wall_ms"] = wallMs / frames;
+}
+
+void Headless(benchmark::State& state, State which) {
+    auto backend = engine::backend::CreateOffscreenRenderer(1280, 720);
+    RunState(state, *backend, which);
+}
+
+void Windowed(benchmark::State& state, State which) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    std::unique_ptr<engine::Platform> platform = engine::backend::CreateWindowedPlatform(1280, 720);
+    if (!platform->Init() || !platform->Backend()) {
+        state.SkipWithError("could not open a window");
+        return;
+    }
+    RunState(state, *platform->Backend(), which);
+    // What the window itself costs: a bare clear and present on the same renderer, by the wall clock.
+    if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(1))) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        state.SetLabel(std::string("renderer ") + (info.name ? info.name : "?"));
+        constexpr int Frames = 60;
+        const auto w0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < Frames; ++i) {
+            SDL_SetRenderDrawColor(r, 20, 20, 30, 255);
+            SDL_RenderClear(r);
+            SDL_RenderPresent(r);
+        }
+        state.counters["bare_present_wall_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count() / Frames;
+    }
+    platform->Shutdown();
+}
+
+BENCHMARK_CAPTURE(Headless, Title, State::Title)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Headless, RoomIdle, State::RoomIdle)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Headless, RoomWalking, State::RoomWalking)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Headless, Computer, State::Computer)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Headless, LiveVideo, State::LiveVideo)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Windowed, Title, State::Title)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Windowed, RoomIdle, State::RoomIdle)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Windowed, Computer, State::Computer)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Windowed, LiveVideo, State::LiveVideo)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// An hour of a live video at half-second frames: memory must stay flat and so must the frame.
+void BM_HourLongLiveVideo(benchmark::State& state) {
+    constexpr float FrameLength = 0.5f;
+    constexpr int FramesPerMinute = 120;
+    for (auto _ : state) {
+        auto backend = engine::backend::CreateOffscreenRenderer(1280, 720);
+        Game g(*backend, FrameLength);
+        // FLATCAST_BENCH_VIDEO picks a shorter row of the table, for a quick look.
+        const char* row = std::getenv("FLATCAST_BENCH_VIDEO");
+        const int config = row ? std::atoi(row) : VideoConfigs::Count - 1;
+        if (!g.EnterRoom() || !g.StartLive(config)) {
+            state.SkipWithError("could not start the hour-long video");
+            return;
+        }
+        auto* panel = g.world.FindFirst<PostPanelController>();
+        double first = 0, last = 0;
+        long peakKb = 0;
+        std::size_t firstPrims = 0, lastPrims = 0;
+        const int total = static_cast<int>(VideoConfigs::configs[config].videoDuration / FrameLength);
+        auto dump = [&](const char* when) {
+            if (!std::getenv("FLATCAST_BENCH_DUMP")) return;
+            for (const Primitive& p : g.recorder.frame)
+                if (p.dest.w * p.dest.h > 4000)
+                    std::fprintf(stderr, "%s kind %d %.0fx%.0f at %.0f,%.0f blend %d opaque %d plain %d\n", when,
+                                 static_cast<int>(p.kind), p.dest.w, p.dest.h, p.dest.x, p.dest.y,
+                                 static_cast<int>(p.blend), p.opaque, p.plain);
+        };
+        for (int i = 0; i < total && panel->IsPlaying(); ++i) {
+            const auto t0 = Clock::now();
+            g.player.Step();
+            const double ms = MsSince(t0);
+            if (i < FramesPerMinute) {
+                first += ms;
+                firstPrims += g.recorder.frame.size();
+            }
+            if (i >= total - FramesPerMinute - 2 && i < total - 2) {
+                last += ms;
+                lastPrims += g.recorder.frame.size();
+            }
+            if (i == FramesPerMinute) dump("first");
+            if (i == total - 3) dump("last");
+            if (i % FramesPerMinute == 0) peakKb = std::max(peakKb, ResidentKb("VmRSS:"));
+        }
+        state.counters["first_min_ms"] = first / FramesPerMinute;
+        state.counters["last_min_ms"] = last / FramesPerMinute;
+        state.counters["last_over_first"] = first > 0 ? last / first : 0;
+        state.counters["first_prims"] = static_cast<double>(firstPrims) / FramesPerMinute;
+        state.counters["last_prims"] = static_cast<double>(lastPrims) / FramesPerMinute;
+        state.counters["peak_rss_mb"] = std::max(peakKb, ResidentKb("VmRSS:")) / 1024.0;
+        state.counters["process_hwm_mb"] = ResidentKb("VmHWM:") / 1024.0;
+    }
+}
+BENCHMARK(BM_HourLongLiveVideo)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
