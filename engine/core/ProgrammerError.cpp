@@ -21,7 +21,7 @@ namespace engine {
 
 namespace {
 
-std::string Describe(std::string_view what, const std::source_location& where) {
+std::string Describe(std::string_view what, const SourcePlace& where) {
     std::string text = "Programmer error: ";
     text += what;
     text += " (at ";
@@ -57,13 +57,13 @@ bool ProgrammerErrorsStop() {
 #endif
 }
 
-void ProgrammerError(std::string_view what, std::source_location where) {
+void ProgrammerError(std::string_view what, SourcePlace where) {
     const std::string text = Describe(what, where);
     if (ProgrammerErrorsStop()) Stop(text);
     CoreLog::Error(text);
 }
 
-void FatalProgrammerError(std::string_view what, std::source_location where) {
+void FatalProgrammerError(std::string_view what, SourcePlace where) {
     const std::string text = Describe(what, where);
     CoreLog::Error(text);
     Stop(text);

@@ -39,7 +39,7 @@ World::~World() {
     currentWorld = stack.empty() ? nullptr : stack.back();
 }
 
-World& World::Current(std::source_location where) {
+World& World::Current(SourcePlace where) {
     if (!currentWorld) FatalProgrammerError("World::Current() was asked while no world exists", where);
     return *currentWorld;
 }

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <source_location>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 
@@ -60,7 +60,7 @@ public:
 
     // The world the game's static lookups use; the most recently constructed one. Asking with no world
     // alive is a programmer error that stops the program with the caller's place: test HasCurrent().
-    static World& Current(std::source_location where = std::source_location::current());
+    static World& Current(SourcePlace where = SourcePlace::current());
     static bool HasCurrent();
 
     // Objects -----------------------------------------------------------------------------------
