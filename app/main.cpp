@@ -76,9 +76,10 @@ int main(int argc, char** argv) {
     if (!options.headless) engine::Browser::Set(engine::backend::CreateBrowser());
     if (!options.reachability.empty()) {
         auto device = std::make_shared<engine::FakeDeviceInfo>();
-        device->reachability = options.reachability == "lan"       ? engine::NetworkReachability::ViaLocalAreaNetwork
-                               : options.reachability == "carrier" ? engine::NetworkReachability::ViaCarrierDataNetwork
-                                                                   : engine::NetworkReachability::NotReachable;
+        device->reachability =
+            options.reachability == "lan"       ? engine::NetworkReachability::ViaLocalAreaNetwork
+            : options.reachability == "carrier" ? engine::NetworkReachability::ViaCarrierDataNetwork
+                                                : engine::NetworkReachability::NotReachable;
         engine::DeviceInfo::Set(device);
     }
     engine::HttpClient::SetCurrent(std::make_shared<engine::CurlHttpClient>());
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         engine::Platform* shots = platform.get();
         script = std::make_unique<engine::ScriptRunner>(
-            world, std::move(commands), [shots](const std::string& path) { return shots->SaveScreenshot(path); });
+            world, std::move(commands),
+            [shots](const std::string& path) { return shots->SaveScreenshot(path); });
     }
 
     world.LoadScene(options.demo ? scenes::DemoSceneName : scenes::TitleSceneName);

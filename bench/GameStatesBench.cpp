@@ -15,9 +15,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,9 +30,9 @@
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FakeClock.h"
 #include "engine/util/Random.h"
@@ -247,8 +247,8 @@ public:
     }
     bool EnterRoom() {
         if (!player.TapObject("PlayButton")) return false;
-        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName);
-             ++i)
+        for (int i = 0;
+             i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
             player.Step();
         player.Step(5);
         return world.ActiveSceneName() == scenes::GameSceneName;
@@ -397,8 +397,8 @@ void BM_HourLongLiveVideo(benchmark::State& state) {
             if (!std::getenv("FLATCAST_BENCH_DUMP")) return;
             for (const Primitive& p : g.recorder.frame)
                 if (p.dest.w * p.dest.h > 4000)
-                    std::fprintf(stderr, "%s kind %d %.0fx%.0f at %.0f,%.0f blend %d opaque %d plain %d\n", when,
-                                 static_cast<int>(p.kind), p.dest.w, p.dest.h, p.dest.x, p.dest.y,
+                    std::fprintf(stderr, "%s kind %d %.0fx%.0f at %.0f,%.0f blend %d opaque %d plain %d\n",
+                                 when, static_cast<int>(p.kind), p.dest.w, p.dest.h, p.dest.x, p.dest.y,
                                  static_cast<int>(p.blend), p.opaque, p.plain);
         };
         for (int i = 0; i < total && panel->IsPlaying(); ++i) {

@@ -18,8 +18,10 @@ SaveData RealisticRecord() {
     s.Player.ArrivedFurnitureNames = {"Lamp", "Window_1", "Window_2", "Radio"};
     s.PayApp.WalletId = "player42@wloo";
     s.PayApp.GrandTotal = 123456.78f;
-    for (int i = 0; i < 8; ++i) s.PostButtons.push_back({i, 639000000000000000 + i});
-    for (int i = 0; i < 20; ++i) s.ShopPurchases.push_back({"Decor", i, i % 2 == 0, i % 3});
+    for (int i = 0; i < 8; ++i)
+        s.PostButtons.push_back({i, 639000000000000000 + i});
+    for (int i = 0; i < 20; ++i)
+        s.ShopPurchases.push_back({"Decor", i, i % 2 == 0, i % 3});
     s.VideoSession.IsActive = true;
     s.VideoSession.StartTimeUtcTicks = 639000000000000000;
     s.VideoSession.ElapsedTime = 321.5f;
@@ -28,7 +30,8 @@ SaveData RealisticRecord() {
 
 void BM_SaveText(benchmark::State& state) {
     const SaveData record = RealisticRecord();
-    for (auto _ : state) benchmark::DoNotOptimize(SaveDataToText(record));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveDataToText(record));
 }
 BENCHMARK(BM_SaveText);
 
@@ -43,7 +46,8 @@ void BM_WriterSteps(benchmark::State& state) {
     SaveSystem::UseFolder(folder);
     SaveSystem::ReadRecord();
     const std::string text = SaveDataToText(RealisticRecord());
-    for (auto _ : state) SaveSystem::WriteText(text);
+    for (auto _ : state)
+        SaveSystem::WriteText(text);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_WriterSteps)->Unit(benchmark::kMicrosecond);

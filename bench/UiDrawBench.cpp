@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

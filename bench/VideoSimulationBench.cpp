@@ -9,10 +9,10 @@
 #include "engine/util/Random.h"
 #include "engine/util/SeededRandom.h"
 #include "game/Data/SaveData.h"
+#include "game/PC/VidnookApp/LiveViewSimulator.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/PostPanelController.h"
 #include "game/PC/VidnookApp/StatsManager.h"
-#include "game/PC/VidnookApp/LiveViewSimulator.h"
 #include "game/PC/VidnookApp/VideoConfigs.h"
 
 namespace {

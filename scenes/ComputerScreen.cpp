@@ -58,7 +58,8 @@ struct App {
     const char* name;
     const char* icon;
 };
-constexpr App Apps[] = {{"Vidnook", "pc_icon_vidnook"}, {"Walloo", "pc_icon_walloo"}, {"Shop", "pc_icon_shop"}};
+constexpr App Apps[] = {
+    {"Vidnook", "pc_icon_vidnook"}, {"Walloo", "pc_icon_walloo"}, {"Shop", "pc_icon_shop"}};
 constexpr const char* VidnookTabs[] = {"Home", "Analytics", "Monetize", "Payout", "Profile"};
 
 SceneObject* Rect(World& w, SceneObject* parent, const std::string& name) {
@@ -125,8 +126,7 @@ struct Window {
 
 // An app window centred above the taskbar, with a title bar and its close button.
 Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::string& title) {
-    SceneObject* window =
-        Placed(w, root, title + "Window", {0.5f, 1}, {0, -WindowTop}, WindowSize);
+    SceneObject* window = Placed(w, root, title + "Window", {0.5f, 1}, {0, -WindowTop}, WindowSize);
     Picture(window, "white", WindowDark);
     CanvasGroup* group = HiddenGroup(window);
 
@@ -137,8 +137,8 @@ Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::strin
     titleArea->GetComponent<RectTransform>()->Stretch(100, 0, 100, 0);
     Text(w, titleArea, "Text", title, 36, TextAlign::Center, Ink, true);
 
-    SceneObject* close = Placed(w, bar, title + "CloseButton", {1, 0.5f}, {-8, 0},
-                                {TitleBarHeight - 10, TitleBarHeight - 10});
+    SceneObject* close =
+        Placed(w, bar, title + "CloseButton", {1, 0.5f}, {-8, 0}, {TitleBarHeight - 10, TitleBarHeight - 10});
     Picture(close, CloseButtonArt, CloseButtonColor);
     Text(w, close, "Text", CloseButtonGlyph, 40, TextAlign::Center, Ink, true);
     Handle<AppManager> manager = &apps;
@@ -175,7 +175,8 @@ void BuildVidnookTabs(World& w, SceneObject* window, SceneObject* content, Compu
                                   {0, -(24 + static_cast<float>(i) * (TabSize.y + 16))}, TabSize);
         Image* face = Picture(tab, "pc_tab", {1, 1, 1, 1}, true);
         Label* caption = Text(w, tab, "Caption", name, 28, TextAlign::Center, Ink, true);
-        caption->Owner().GetComponent<RectTransform>()->Stretch(TabCaptionInsetLeft, 0, TabCaptionInsetRight, 0);
+        caption->Owner().GetComponent<RectTransform>()->Stretch(TabCaptionInsetLeft, 0, TabCaptionInsetRight,
+                                                                0);
         auto* button = tab->AddComponent<Button>();
         button->targetGraphic = face;
         tabs->navItems.push_back({name, button, {}, {}});
@@ -193,7 +194,8 @@ void BuildVidnookTabs(World& w, SceneObject* window, SceneObject* content, Compu
 
 // "About this PC": the system's name, the game's version and the wallpaper.
 SceneObject* BuildSettingsPanel(World& w, SceneObject* root, Settings& settings) {
-    SceneObject* panel = Placed(w, root, "ComputerSettingsPanel", {0.5f, 0.5f}, {0, TaskbarHeight / 2}, {1000, 680});
+    SceneObject* panel =
+        Placed(w, root, "ComputerSettingsPanel", {0.5f, 0.5f}, {0, TaskbarHeight / 2}, {1000, 680});
     Picture(panel, "panel", WindowDark, true);
     SceneObject* title = Placed(w, panel, "Title", {0.5f, 1}, {0, -60}, {900, 80});
     Text(w, title, "Text", "About this PC", 52, TextAlign::Center, Ink, true);
@@ -258,8 +260,7 @@ SceneObject* AddMenuRow(World& w, SceneObject* parent, const std::string& name, 
 
 SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Settings& settings,
                             AppManager& apps, const std::vector<CanvasGroup*>& windows) {
-    SceneObject* menu = Placed(w, root, ComputerStartMenuName, {0, 0},
-                               {8, TaskbarHeight + 8}, StartMenuSize);
+    SceneObject* menu = Placed(w, root, ComputerStartMenuName, {0, 0}, {8, TaskbarHeight + 8}, StartMenuSize);
     Picture(menu, "white", MenuDark);
 
     SceneObject* fieldObject = Placed(w, menu, ComputerSearchFieldName, {0.5f, 1}, {0, -24}, {380, 76});
@@ -287,7 +288,8 @@ SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Setti
     taskbar.noAppsFoundText = none;
     taskbar.appsContainer = results;
 
-    SceneObject* gear = AddMenuRow(w, menu, "ComputerSettingsButton", "Settings", "pc_gear", -(StartMenuSize.y - 200));
+    SceneObject* gear =
+        AddMenuRow(w, menu, "ComputerSettingsButton", "Settings", "pc_gear", -(StartMenuSize.y - 200));
     settings.settingsButton = gear->GetComponent<Button>();
     SceneObject* power =
         AddMenuRow(w, menu, ComputerShutdownButtonName, "Shut down", "pc_power", -(StartMenuSize.y - 100));

@@ -36,8 +36,8 @@ Label* AddLabel(World& w, SceneObject* parent, const std::string& name, const st
     return l;
 }
 
-Image* AddBox(World& w, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color color,
-              const char* sprite = "panel") {
+Image* AddBox(World& w, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+              Color color, const char* sprite = "panel") {
     SceneObject* o = w.CreateObject(name, parent);
     o->GetOrAddComponent<RectTransform>()->Place(anchor, pos, size);
     auto* img = o->AddComponent<Image>();
@@ -74,8 +74,8 @@ void BuildInputField(World& w, SceneObject* canvas, Label* echo) {
     Image* box = AddBox(w, canvas, "DemoInput", {0.25f, 0.55f}, {0, 0}, {600, 80}, {0.95f, 0.95f, 0.97f, 1});
     Label* text = AddLabel(w, &box->Owner(), "DemoInputText", "", {0.5f, 0.5f}, {0, 0}, {560, 70});
     text->color = {0.1f, 0.1f, 0.15f, 1};
-    Label* hint = AddLabel(w, &box->Owner(), "DemoInputHint", "Type up to 15 characters", {0.5f, 0.5f}, {0, 0},
-                           {560, 70}, 32);
+    Label* hint = AddLabel(w, &box->Owner(), "DemoInputHint", "Type up to 15 characters", {0.5f, 0.5f},
+                           {0, 0}, {560, 70}, 32);
     hint->color = {0.5f, 0.5f, 0.55f, 1};
     auto* field = box->Owner().AddComponent<InputField>();
     field->textComponent = text;
@@ -89,9 +89,10 @@ void BuildInputField(World& w, SceneObject* canvas, Label* echo) {
 
 // A button behind a group that lets taps through: the tap reaches the button.
 void BuildButtonBehindGlass(World& w, SceneObject* canvas, Label* counter) {
-    Image* button = AddBox(w, canvas, "DemoButton", {0.25f, 0.3f}, {0, 0}, {420, 110}, {0.3f, 0.55f, 0.95f, 1},
-                           "button");
-    Label* caption = AddLabel(w, &button->Owner(), "DemoButtonCaption", "Press me", {0.5f, 0.5f}, {0, 0}, {400, 100}, 44);
+    Image* button =
+        AddBox(w, canvas, "DemoButton", {0.25f, 0.3f}, {0, 0}, {420, 110}, {0.3f, 0.55f, 0.95f, 1}, "button");
+    Label* caption =
+        AddLabel(w, &button->Owner(), "DemoButtonCaption", "Press me", {0.5f, 0.5f}, {0, 0}, {400, 100}, 44);
     caption->bold = true;
     caption->alignment = TextAlign::Center;
     auto count = std::make_shared<int>(0);
@@ -100,7 +101,8 @@ void BuildButtonBehindGlass(World& w, SceneObject* canvas, Label* counter) {
         ++*count;
         if (out) out->text = Format("Clicks: {0}", {*count});
     });
-    Image* glass = AddBox(w, canvas, "DemoGlass", {0.25f, 0.3f}, {0, 0}, {520, 180}, {0.6f, 0.9f, 1.0f, 0.25f});
+    Image* glass =
+        AddBox(w, canvas, "DemoGlass", {0.25f, 0.3f}, {0, 0}, {520, 180}, {0.6f, 0.9f, 1.0f, 0.25f});
     auto* group = glass->Owner().AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
 }
@@ -122,8 +124,8 @@ void BuildScrollList(World& w, SceneObject* canvas) {
     for (int i = 1; i <= 20; ++i) {
         Image* row = AddBox(w, contentObj, "DemoRow" + std::to_string(i), {0.5f, 1}, {0, 0}, {0, 90},
                             i % 2 ? Color{0.33f, 0.3f, 0.45f, 1} : Color{0.27f, 0.25f, 0.38f, 1});
-        AddLabel(w, &row->Owner(), "DemoRowText" + std::to_string(i), Format("Row {0}", {i}), {0.5f, 0.5f}, {0, 0},
-                 {500, 80}, 36);
+        AddLabel(w, &row->Owner(), "DemoRowText" + std::to_string(i), Format("Row {0}", {i}), {0.5f, 0.5f},
+                 {0, 0}, {500, 80}, 36);
     }
 }
 

@@ -56,7 +56,8 @@ SceneObject* Placed(World& w, SceneObject* parent, const char* name, Vec2 anchor
     return o;
 }
 
-engine::Image* Picture(SceneObject* o, const std::string& art, Color c = Color::White(), bool sliced = false) {
+engine::Image* Picture(SceneObject* o, const std::string& art, Color c = Color::White(),
+                       bool sliced = false) {
     auto* image = o->AddComponent<engine::Image>();
     image->sprite = ArtLibrary::Get(art);
     image->color = c;
@@ -84,8 +85,8 @@ engine::Label* TextAt(World& w, SceneObject* parent, const char* name, const std
     return Text(w, Placed(w, parent, name, anchor, pos, box), "Text", text, size, c);
 }
 
-engine::Button* MakeButton(World& w, SceneObject* parent, const char* name, const std::string& caption, Vec2 anchor,
-                           Vec2 pos, Vec2 size, Color c, float captionSize = 44) {
+engine::Button* MakeButton(World& w, SceneObject* parent, const char* name, const std::string& caption,
+                           Vec2 anchor, Vec2 pos, Vec2 size, Color c, float captionSize = 44) {
     SceneObject* o = Placed(w, parent, name, anchor, pos, size);
     Picture(o, "button", c, true)->raycastTarget = true;
     auto* button = o->AddComponent<engine::Button>();
@@ -147,9 +148,10 @@ constexpr std::array<MessageText, 2> Messages = {{
 void BuildInbox(World& w, SceneObject* hud, engine::Button* inboxButton) {
     Panel list = MakePanel(w, hud, "InboxPanel", "Inbox", "InboxBackButton");
     Panel detail = MakePanel(w, hud, "InboxMessagePanel", "", "InboxMessageCloseButton", {900, 560});
-    engine::Label* detailTitle = TextAt(w, detail.card, "InboxMessageTitle", "Title", 56, Ink, {0.5f, 1}, {0, -120}, {800, 90});
-    engine::Label* detailText = TextAt(w, detail.card, "InboxMessageDescription", "Description", 40, Muted, {0.5f, 0.5f},
-                                       {0, 10}, {780, 160});
+    engine::Label* detailTitle =
+        TextAt(w, detail.card, "InboxMessageTitle", "Title", 56, Ink, {0.5f, 1}, {0, -120}, {800, 90});
+    engine::Label* detailText = TextAt(w, detail.card, "InboxMessageDescription", "Description", 40, Muted,
+                                       {0.5f, 0.5f}, {0, 10}, {780, 160});
     engine::Button* detailClaim =
         MakeButton(w, detail.card, "InboxMessageClaimButton", "Claim", {0.5f, 0}, {0, 50}, {340, 100}, Green);
 
@@ -161,8 +163,8 @@ void BuildInbox(World& w, SceneObject* hud, engine::Button* inboxButton) {
 
     for (std::size_t i = 0; i < Messages.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        SceneObject* entry =
-            Placed(w, list.card, ("InboxEntry" + n).c_str(), {0.5f, 1}, {0, -150.0f - 140.0f * i}, {1000, 120});
+        SceneObject* entry = Placed(w, list.card, ("InboxEntry" + n).c_str(), {0.5f, 1},
+                                    {0, -150.0f - 140.0f * i}, {1000, 120});
         Picture(entry, "panel", {0.90f, 0.89f, 0.86f, 1}, true);
         auto* message = entry->AddComponent<InboxMessage>();
         const MessageText& m = Messages[i];
@@ -170,10 +172,10 @@ void BuildInbox(World& w, SceneObject* hud, engine::Button* inboxButton) {
         message->messageDescription = m.description;
         message->rewardAmount = m.reward;
         message->claimKey = m.key;
-        message->messageButton = MakeButton(w, entry, ("InboxOpenButton" + n).c_str(), m.title, {0, 0.5f}, {16, 0},
-                                            {700, 96}, Blue, 40);
-        message->claimButton =
-            MakeButton(w, entry, ("InboxClaimButton" + n).c_str(), "Claim", {1, 0.5f}, {-16, 0}, {250, 96}, Green);
+        message->messageButton = MakeButton(w, entry, ("InboxOpenButton" + n).c_str(), m.title, {0, 0.5f},
+                                            {16, 0}, {700, 96}, Blue, 40);
+        message->claimButton = MakeButton(w, entry, ("InboxClaimButton" + n).c_str(), "Claim", {1, 0.5f},
+                                          {-16, 0}, {250, 96}, Green);
         message->messageOpenPanel = detail.root;
         message->openPanelTitle = detailTitle;
         message->openPanelDescription = detailText;
@@ -197,14 +199,15 @@ void BuildDailyReward(World& w, SceneObject* hud, engine::Button* calendarButton
                                   {first + i * (DayWidth + DayGap), 30}, {DayWidth, 200});
         Picture(day, "panel", {0.92f, 0.93f, 0.97f, 1}, true);
         TextAt(w, day, "DayName", "Day " + n, 32, Ink, {0.5f, 1}, {0, -12}, {130, 44});
-        TextAt(w, day, "DayAmount", std::to_string(DailyReward::rewards[i]) + " \u00D0", 32, Gold, {0.5f, 0.5f},
-               {0, 4}, {136, 44});
+        TextAt(w, day, "DayAmount", std::to_string(DailyReward::rewards[i]) + " \u00D0", 32, Gold,
+               {0.5f, 0.5f}, {0, 4}, {136, 44});
         SceneObject* mark = Placed(w, day, ("DayClaimed" + n).c_str(), {0.5f, 0}, {0, 12}, {56, 56});
         Picture(mark, "overlay_claimed");
         daily->itemPanels.push_back(day);
         daily->claimedIcons.push_back(mark);
     }
-    daily->claimButton = MakeButton(w, panel.card, "DailyClaimButton", "Claim", {0.5f, 0}, {-200, 60}, {340, 100}, Green);
+    daily->claimButton =
+        MakeButton(w, panel.card, "DailyClaimButton", "Claim", {0.5f, 0}, {-200, 60}, {340, 100}, Green);
     daily->claimX2Button =
         MakeButton(w, panel.card, "DailyClaimX2Button", "Claim x2", {0.5f, 0}, {200, 60}, {340, 100}, Gold);
     daily->notificationIcon = Badge(w, calendarButton, "CalendarBadge");
@@ -230,22 +233,25 @@ void BuildSettings(World& w, SceneObject* hud, engine::Button* settingsButton) {
     settings->settingsPanel = panel.root;
     settings->settingsButton = settingsButton;
     settings->backButton = panel.close;
-    TextAt(w, panel.card, "SocialHint", "Follow us: the first visit of each pays a reward.", 36, Muted, {0.5f, 1},
-           {0, -140}, {1000, 60});
+    TextAt(w, panel.card, "SocialHint", "Follow us: the first visit of each pays a reward.", 36, Muted,
+           {0.5f, 1}, {0, -140}, {1000, 60});
     for (int i = 0; i < UISettings::LinkCount; ++i) {
         const std::string n = std::to_string(i + 1);
         const Vec2 pos{i % 2 == 0 ? -250.0f : 250.0f, i < 2 ? 20.0f : -160.0f};
-        engine::Button* button = MakeButton(w, panel.card, ("SocialButton" + n).c_str(), "", {0.5f, 0.5f}, pos,
-                                            {440, 130}, {0.30f, 0.32f, 0.42f, 1});
+        engine::Button* button = MakeButton(w, panel.card, ("SocialButton" + n).c_str(), "", {0.5f, 0.5f},
+                                            pos, {440, 130}, {0.30f, 0.32f, 0.42f, 1});
         Picture(Placed(w, &button->Owner(), "Icon", {0, 0.5f}, {24, 0}, {88, 88}), Links[i].art);
-        TextAt(w, &button->Owner(), "Caption", Links[i].caption, 44, Color::White(), {0, 0.5f}, {130, 0}, {290, 100})
+        TextAt(w, &button->Owner(), "Caption", Links[i].caption, 44, Color::White(), {0, 0.5f}, {130, 0},
+               {290, 100})
             ->alignment = TextAlign::Left;
-        SceneObject* tag = Placed(w, &button->Owner(), ("SocialReward" + n).c_str(), {1, 1}, {18, 22}, {150, 56});
+        SceneObject* tag =
+            Placed(w, &button->Owner(), ("SocialReward" + n).c_str(), {1, 1}, {18, 22}, {150, 56});
         Picture(tag, "panel", Gold, true);
         Text(w, tag, "Text", "+500 \u00D0", 32, Color::White());
         settings->socialButtons[i] = button;
         settings->socialPanels[i] = tag;
-        settings->urls[i] = engine::SettingsStore::GetString("UISettings.Link" + std::to_string(i), Links[i].fallback);
+        settings->urls[i] =
+            engine::SettingsStore::GetString("UISettings.Link" + std::to_string(i), Links[i].fallback);
     }
 }
 
@@ -256,15 +262,16 @@ void BuildFeedback(World& w, SceneObject* hud, engine::Button* feedbackButton) {
     form->closeButton = panel.close;
     form->feedbackPanel = panel.root;
     form->activeTabSprite = ArtLibrary::Get("overlay_tab_active");
-    for (auto [tab, name, caption, x] : {std::tuple{&form->suggestFeatureButton, "SuggestFeatureTab", "Suggest Feature", -225.0f},
-                                         std::tuple{&form->reportBugButton, "ReportBugTab", "Report Bug", 225.0f}}) {
+    for (auto [tab, name, caption, x] :
+         {std::tuple{&form->suggestFeatureButton, "SuggestFeatureTab", "Suggest Feature", -225.0f},
+          std::tuple{&form->reportBugButton, "ReportBugTab", "Report Bug", 225.0f}}) {
         *tab = MakeButton(w, panel.card, name, caption, {0.5f, 1}, {x, -130}, {430, 84}, Color::White(), 38);
         (*tab)->Owner().GetComponent<engine::Image>()->sprite = ArtLibrary::Get("overlay_tab");
     }
     form->onlineSprite = ArtLibrary::Get("overlay_online");
     form->offlineSprite = ArtLibrary::Get("overlay_offline");
-    form->statusImage = Picture(Placed(w, panel.card, "FeedbackStatusImage", {0.5f, 1}, {-80, -222}, {44, 44}),
-                                "overlay_offline");
+    form->statusImage = Picture(
+        Placed(w, panel.card, "FeedbackStatusImage", {0.5f, 1}, {-80, -222}, {44, 44}), "overlay_offline");
     form->statusText = TextAt(w, panel.card, "FeedbackStatusText", "Offline", 36, {1, 0, 0, 1}, {0.5f, 1},
                               {60, -220}, {200, 48});
     form->statusText->alignment = TextAlign::Left;
@@ -276,19 +283,21 @@ void BuildFeedback(World& w, SceneObject* hud, engine::Button* feedbackButton) {
     auto* input = field->AddComponent<engine::InputField>();
     input->characterLimit = 1000;
     input->textComponent = Text(w, area, "Text", "", 36, Ink, TextAlign::TopLeft);
-    input->placeholder = Text(w, area, "Placeholder", "Tell us what you would like, or what went wrong.", 36, Muted,
-                              TextAlign::TopLeft);
+    input->placeholder = Text(w, area, "Placeholder", "Tell us what you would like, or what went wrong.", 36,
+                              Muted, TextAlign::TopLeft);
     form->feedbackInput = input;
 
     form->sendFeedbackButton =
         MakeButton(w, panel.card, "SendFeedbackButton", "", {0.5f, 0}, {0, 30}, {420, 100}, Green);
-    form->sendButtonText = Text(w, &form->sendFeedbackButton->Owner(), "SendFeedbackText", "Send Feedback", 44,
-                                Color::White());
+    form->sendButtonText =
+        Text(w, &form->sendFeedbackButton->Owner(), "SendFeedbackText", "Send Feedback", 44, Color::White());
     form->formUrl = engine::SettingsStore::GetString(FeedbackFormUrlKey);
     form->probeUrl = engine::SettingsStore::GetString(FeedbackProbeUrlKey);
-    form->categoryEntryId = engine::SettingsStore::GetString("Feedback.CategoryEntryId", form->categoryEntryId);
+    form->categoryEntryId =
+        engine::SettingsStore::GetString("Feedback.CategoryEntryId", form->categoryEntryId);
     form->textEntryId = engine::SettingsStore::GetString("Feedback.TextEntryId", form->textEntryId);
-    form->deviceIdEntryId = engine::SettingsStore::GetString("Feedback.DeviceIdEntryId", form->deviceIdEntryId);
+    form->deviceIdEntryId =
+        engine::SettingsStore::GetString("Feedback.DeviceIdEntryId", form->deviceIdEntryId);
     form->gameVersionEntryId =
         engine::SettingsStore::GetString("Feedback.GameVersionEntryId", form->gameVersionEntryId);
 }

@@ -185,10 +185,10 @@ void AddWindows(World& w, SceneObject* room) {
     constexpr Color Night{0.30f, 0.36f, 0.65f, 1}, Sunrise{1, 0.70f, 0.45f, 1}, Morning{1, 0.93f, 0.80f, 1},
         Midday{1, 1, 0.95f, 1}, Golden{1, 0.85f, 0.60f, 1}, Sunset{1, 0.60f, 0.40f, 1},
         Dusk{0.45f, 0.42f, 0.70f, 1};
-    const std::vector<Color> colors{Night, Night, Night, Sunrise, Morning, Morning,
-                                    Midday, Midday, Golden, Sunset, Dusk, Dusk};
+    const std::vector<Color> colors{Night,  Night,  Night,  Sunrise, Morning, Morning,
+                                    Midday, Midday, Golden, Sunset,  Dusk,    Dusk};
     const std::vector<float> intensities{0.12f, 0.12f, 0.12f, 0.6f, 0.9f, 0.9f,
-                                         1.0f, 1.0f, 0.8f, 0.5f, 0.2f, 0.2f};
+                                         1.0f,  1.0f,  0.8f,  0.5f, 0.2f, 0.2f};
     for (auto [name, x] : {std::pair{"Window1", -11.0f}, std::pair{"Window2", 12.0f}}) {
         SceneObject* o = w.CreateObject(name, room);
         o->SetLayer(LayerMask::kDetectingFurniture);
@@ -266,8 +266,8 @@ void AddFridgeInventory(World& w, SceneObject* hud, GenericFurnitureInteraction*
         auto* image = tile->AddComponent<Image>();
         image->sprite = ArtLibrary::Get(foods[i].second);
         image->raycastTarget = false;
-        Label* caption = AddLabel(w, card, (name + "Name").c_str(), foods[i].first, 34, {0.5f, 0.5f}, {x, -45},
-                                  {190, 44});
+        Label* caption =
+            AddLabel(w, card, (name + "Name").c_str(), foods[i].first, 34, {0.5f, 0.5f}, {x, -45}, {190, 44});
         caption->color = {0.30f, 0.32f, 0.38f, 1};
     }
 }

@@ -64,7 +64,8 @@ ShopRoomObjects BuildRoomShopItems(World& w) {
     AddGlow(w, objects.Get("ShopNeonSign"), {1.0f, 0.35f, 0.70f, 1}, 0.9f, 2.6f);
     for (const char* name : {"ShopFairyLight1", "ShopFairyLight2", "ShopFairyLight3"})
         AddGlow(w, objects.Get(name), {1.0f, 0.85f, 0.55f, 1}, 0.35f, 2.5f);
-    for (auto& [name, o] : objects.byName) o->SetActive(false);
+    for (auto& [name, o] : objects.byName)
+        o->SetActive(false);
     return objects;
 }
 

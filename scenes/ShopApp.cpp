@@ -31,7 +31,7 @@ constexpr float CardGap = 24.0f;
 constexpr float OfferHeight = 330.0f;
 
 struct Offer {
-    const char* key;     // object names: key + "Card", key + "BuyButton", ...
+    const char* key; // object names: key + "Card", key + "BuyButton", ...
     const char* caption;
     int price;
     int ads;
@@ -52,7 +52,11 @@ const std::vector<Section>& Catalogue() {
           {"Poster", "Poster", 3000, 5, "shop_poster", {"ShopPoster"}},
           {"Rug", "Rug", 4000, 0, "shop_rug", {"ShopRug"}}}},
         {LightsSection,
-         {{"FairyLights", "Fairy lights", 6000, 8, "shop_fairy_lights",
+         {{"FairyLights",
+           "Fairy lights",
+           6000,
+           8,
+           "shop_fairy_lights",
            {"ShopFairyLight1", "ShopFairyLight2", "ShopFairyLight3"}},
           {"NeonSign", "Neon sign", 12000, 0, "shop_neon_sign", {"ShopNeonSign"}}}},
         {ComfortSection,
@@ -62,7 +66,8 @@ const std::vector<Section>& Catalogue() {
     return sections;
 }
 
-Slider* ProgressBar(World& w, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+Slider* ProgressBar(World& w, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 position,
+                    Vec2 size) {
     SceneObject* o = Placed(w, parent, name, anchor, position, size);
     auto* back = o->AddComponent<Image>();
     back->sprite = ArtLibrary::Get("ui_bar_bg");
@@ -86,7 +91,8 @@ Slider* ProgressBar(World& w, SceneObject* parent, const std::string& name, Vec2
     return slider;
 }
 
-ShopItem BuildCard(World& w, SceneObject* page, const Offer& offer, Vec2 position, const ShopRoomObjects& room) {
+ShopItem BuildCard(World& w, SceneObject* page, const Offer& offer, Vec2 position,
+                   const ShopRoomObjects& room) {
     const std::string key = offer.key;
     ShopItem item;
     item.price = offer.price;
@@ -103,19 +109,20 @@ ShopItem BuildCard(World& w, SceneObject* page, const Offer& offer, Vec2 positio
     rect->pivot = {0.5f, 0};
     rect->sizeDelta = {0, OfferHeight};
     item.itemPanel = panel;
-    item.buyButton = MakeButton(w, panel, key + "BuyButton", std::to_string(offer.price) + " Ð", {0.5f, 1}, {0, -16},
-                                {320, 90}, BuyFace);
+    item.buyButton = MakeButton(w, panel, key + "BuyButton", std::to_string(offer.price) + " Ð", {0.5f, 1},
+                                {0, -16}, {320, 90}, BuyFace);
     if (offer.ads == 0) Text(w, panel, "Note", "DC only", 30, {0.5f, 1}, {0, -116}, {360, 40}, Muted, false);
     if (offer.ads > 0) {
         Text(w, panel, "Or", "or unlock with ads", 30, {0.5f, 1}, {0, -116}, {360, 40}, Muted, false);
-        item.watchAdsButton = MakeButton(w, panel, key + "WatchAdButton", "Watch ad", {0.5f, 1}, {0, -164},
-                                         {320, 76}, AdFace);
+        item.watchAdsButton =
+            MakeButton(w, panel, key + "WatchAdButton", "Watch ad", {0.5f, 1}, {0, -164}, {320, 76}, AdFace);
         item.adsWatchedSlider = ProgressBar(w, panel, key + "AdsSlider", {0.5f, 1}, {-50, -270}, {220, 24});
         item.adsWatchedText = Text(w, panel, key + "AdsText", "0/" + std::to_string(offer.ads), 34, {0.5f, 1},
                                    {120, -260}, {110, 44}, Ink, true, TextAlign::Left);
     }
 
-    SceneObject* owned = Placed(w, card, key + "Owned", {0.5f, 0}, {0, OfferHeight * 0.5f}, {360, OfferHeight});
+    SceneObject* owned =
+        Placed(w, card, key + "Owned", {0.5f, 0}, {0, OfferHeight * 0.5f}, {360, OfferHeight});
     Text(w, owned, "Caption", "Owned", 56, {0.5f, 0.5f}, {0, 30}, {340, 80}, Owned);
     Text(w, owned, "Line", "In your room", 32, {0.5f, 0.5f}, {0, -30}, {340, 50}, Muted, false);
     owned->SetActive(false);
@@ -124,7 +131,8 @@ ShopItem BuildCard(World& w, SceneObject* page, const Offer& offer, Vec2 positio
     if (offer.roomObjects.size() == 1) {
         item.itemToEnable = room.Get(offer.roomObjects.front());
     } else {
-        for (const char* name : offer.roomObjects) item.itemsToEnable.emplace_back(room.Get(name));
+        for (const char* name : offer.roomObjects)
+            item.itemsToEnable.emplace_back(room.Get(name));
     }
     return item;
 }
@@ -136,10 +144,10 @@ SceneObject* Page(World& w, SceneObject* area, const std::string& name) {
     return page;
 }
 
-void AddTab(World& w, SceneObject* bar, PanelManager& tabs, const std::string& name, const std::string& caption,
-            int index, SceneObject* page) {
-    SceneObject* tab = Placed(w, bar, name + "Tab", {0.5f, 1}, {0, -(60 + static_cast<float>(index) * (TabSize.y + 16))},
-                              TabSize);
+void AddTab(World& w, SceneObject* bar, PanelManager& tabs, const std::string& name,
+            const std::string& caption, int index, SceneObject* page) {
+    SceneObject* tab = Placed(w, bar, name + "Tab", {0.5f, 1},
+                              {0, -(60 + static_cast<float>(index) * (TabSize.y + 16))}, TabSize);
     auto* face = tab->AddComponent<Image>();
     face->sprite = ArtLibrary::Get("pc_tab");
     face->sliced = true;

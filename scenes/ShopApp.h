@@ -18,6 +18,7 @@ inline constexpr const char* DecorSection = "Decor";
 inline constexpr const char* LightsSection = "Lights";
 inline constexpr const char* ComfortSection = "Comfort";
 
-Shopping* BuildShopApp(engine::World& world, engine::SceneObject* content, const ShopRoomObjects& roomObjects);
+Shopping* BuildShopApp(engine::World& world, engine::SceneObject* content,
+                       const ShopRoomObjects& roomObjects);
 
 } // namespace scenes

@@ -48,10 +48,13 @@ IAPManager* BuildCurrencyPacksPage(World& w, SceneObject* pageArea) {
     for (const PackLook& look : Looks) {
         const std::string key = look.key;
         SceneObject* card = &Card(w, page, "Pack" + key + "Card", look.position, PackCardSize)->Owner();
-        FittedPicture(w, card, "Coins", "shop_coins_" + std::to_string(stacks++), {0.5f, 1}, {0, -18}, {160, 100});
+        FittedPicture(w, card, "Coins", "shop_coins_" + std::to_string(stacks++), {0.5f, 1}, {0, -18},
+                      {160, 100});
         Text(w, card, "Title", look.title, 44, {0.5f, 1}, {0, -122}, {340, 52});
-        iap->*look.priceLabel = Text(w, card, "Pack" + key + "Price", "--", 40, {0.5f, 1}, {0, -174}, {340, 46}, Muted);
-        Button* buy = MakeButton(w, card, "Pack" + key + "BuyButton", "Buy", {0.5f, 0}, {0, 20}, {260, 74}, BuyFace);
+        iap->*look.priceLabel =
+            Text(w, card, "Pack" + key + "Price", "--", 40, {0.5f, 1}, {0, -174}, {340, 46}, Muted);
+        Button* buy =
+            MakeButton(w, card, "Pack" + key + "BuyButton", "Buy", {0.5f, 0}, {0, 20}, {260, 74}, BuyFace);
         auto entry = look.buy;
         buy->onClick.AddBinding([manager, entry] {
             if (IAPManager* m = manager.Get()) (m->*entry)();

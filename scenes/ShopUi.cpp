@@ -12,14 +12,15 @@ namespace scenes::shopui {
 
 using namespace engine;
 
-SceneObject* Placed(World& w, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+SceneObject* Placed(World& w, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 position,
+                    Vec2 size) {
     SceneObject* o = w.CreateObject(name, parent);
     o->GetOrAddComponent<RectTransform>()->Place(anchor, position, size);
     return o;
 }
 
-Label* Text(World& w, SceneObject* parent, const std::string& name, const std::string& text, float size, Vec2 anchor,
-            Vec2 position, Vec2 box, Color color, bool bold, TextAlign align) {
+Label* Text(World& w, SceneObject* parent, const std::string& name, const std::string& text, float size,
+            Vec2 anchor, Vec2 position, Vec2 box, Color color, bool bold, TextAlign align) {
     auto* label = Placed(w, parent, name, anchor, position, box)->AddComponent<Label>();
     label->text = text;
     label->fontSize = size;
@@ -31,8 +32,8 @@ Label* Text(World& w, SceneObject* parent, const std::string& name, const std::s
     return label;
 }
 
-Button* MakeButton(World& w, SceneObject* parent, const std::string& name, const std::string& caption, Vec2 anchor,
-                   Vec2 position, Vec2 size, Color face) {
+Button* MakeButton(World& w, SceneObject* parent, const std::string& name, const std::string& caption,
+                   Vec2 anchor, Vec2 position, Vec2 size, Color face) {
     SceneObject* o = Placed(w, parent, name, anchor, position, size);
     auto* image = o->AddComponent<Image>();
     image->sprite = ArtLibrary::Get("button");
@@ -52,8 +53,8 @@ Image* Card(World& w, SceneObject* parent, const std::string& name, Vec2 positio
     return image;
 }
 
-Image* FittedPicture(World& w, SceneObject* parent, const std::string& name, const std::string& art, Vec2 anchor,
-                     Vec2 position, Vec2 box) {
+Image* FittedPicture(World& w, SceneObject* parent, const std::string& name, const std::string& art,
+                     Vec2 anchor, Vec2 position, Vec2 box) {
     const SpritePtr sprite = ArtLibrary::Get(art);
     const Vec2 natural = sprite ? sprite->Size() : Vec2{1, 1};
     const float scale = std::min(box.x / std::max(natural.x, 0.01f), box.y / std::max(natural.y, 0.01f));

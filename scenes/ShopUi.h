@@ -26,16 +26,18 @@ inline constexpr engine::Color ButtonInk{0.14f, 0.12f, 0.18f, 1};
 
 engine::SceneObject* Placed(engine::World& w, engine::SceneObject* parent, const std::string& name,
                             engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
-engine::Label* Text(engine::World& w, engine::SceneObject* parent, const std::string& name, const std::string& text,
-                    float size, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 box,
-                    engine::Color color = Ink, bool bold = true, engine::TextAlign align = engine::TextAlign::Center);
+engine::Label* Text(engine::World& w, engine::SceneObject* parent, const std::string& name,
+                    const std::string& text, float size, engine::Vec2 anchor, engine::Vec2 position,
+                    engine::Vec2 box, engine::Color color = Ink, bool bold = true,
+                    engine::TextAlign align = engine::TextAlign::Center);
 engine::Button* MakeButton(engine::World& w, engine::SceneObject* parent, const std::string& name,
-                           const std::string& caption, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                           engine::Color face);
-engine::Image* Card(engine::World& w, engine::SceneObject* parent, const std::string& name, engine::Vec2 position,
-                    engine::Vec2 size);
+                           const std::string& caption, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size, engine::Color face);
+engine::Image* Card(engine::World& w, engine::SceneObject* parent, const std::string& name,
+                    engine::Vec2 position, engine::Vec2 size);
 // A picture fitted inside box, keeping its proportions.
 engine::Image* FittedPicture(engine::World& w, engine::SceneObject* parent, const std::string& name,
-                             const std::string& art, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 box);
+                             const std::string& art, engine::Vec2 anchor, engine::Vec2 position,
+                             engine::Vec2 box);
 
 } // namespace scenes::shopui

@@ -135,7 +135,8 @@ void BuildTitleScene(World& w) {
     w.CreateObject("GameManager")->AddComponent<GameManager>();
     // Kept alive like the game manager; the title scene is built once a run, so there is never a second.
     auto* ads = w.CreateObject("AdManager")->AddComponent<AdManager>();
-    ads->androidGameId = SettingsStore::GetString(AdManager::AndroidGameIdKey, AdManager::DefaultAndroidGameId);
+    ads->androidGameId =
+        SettingsStore::GetString(AdManager::AndroidGameIdKey, AdManager::DefaultAndroidGameId);
     ads->iosGameId = SettingsStore::GetString(AdManager::IPhoneGameIdKey, AdManager::DefaultIPhoneGameId);
     ads->testMode = SettingsStore::GetInt(AdManager::TestModeKey, 0) != 0;
     BuildSoundPlayers(w);

@@ -74,8 +74,8 @@ void BuildTutorial(World& w, const TutorialTargets& targets) {
     Label* mood = AddText(w, fade, TutorialMoodTextName, "", 64, {0.5f, 0}, {0, 95}, {1400, 120},
                           {NightInk.r, NightInk.g, NightInk.b, 0});
 
-    SceneObject* walk = AddHint(w, canvas, TutorialWalkHintName, "Hold an arrow to walk", {0.5f, 0}, {0, 90},
-                                {900, 150});
+    SceneObject* walk =
+        AddHint(w, canvas, TutorialWalkHintName, "Hold an arrow to walk", {0.5f, 0}, {0, 90}, {900, 150});
     // Over the right-hand arrow: the desk is right of the bed.
     SceneObject* cursor = w.CreateObject(TutorialCursorName, walk);
     cursor->GetOrAddComponent<RectTransform>()->Place({1, 0}, {-90, 260}, {120, 120});
@@ -85,9 +85,9 @@ void BuildTutorial(World& w, const TutorialTargets& targets) {
     // Clear of the money label at the top left; the desk itself moves with the camera, so no arrow.
     SceneObject* desk = AddHint(w, canvas, TutorialDeskHintName, "Tap the computer desk to sit down",
                                 {0.5f, 1}, {0, -40}, {1000, 150});
-    SceneObject* screen = AddHint(w, canvas, TutorialScreenHintName,
-                                  "Your computer: open Vidnook to post your first video", {0.5f, 0.5f},
-                                  {0, 60}, {1000, 180});
+    SceneObject* screen =
+        AddHint(w, canvas, TutorialScreenHintName, "Your computer: open Vidnook to post your first video",
+                {0.5f, 0.5f}, {0, 60}, {1000, 180});
 
     // Its own object, never under the fade or a hint: deactivating it would stop the tutorial midway.
     SceneObject* managerObject = w.CreateObject(TutorialManagerName, canvas);

@@ -24,7 +24,8 @@ constexpr float Margin = 40.0f;
 
 // A captioned button of a fixed size at an anchor point of the parent.
 engine::Button* AddTextButton(engine::World& w, engine::SceneObject* parent, const std::string& name,
-                              const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size, Color color) {
+                              const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size,
+                              Color color) {
     engine::SceneObject* o = AddRect(w, parent, name);
     RectOf(o)->Place(anchor, position, size);
     engine::Image* face = AddImage(o, "button", color);
@@ -38,8 +39,8 @@ engine::Button* AddTextButton(engine::World& w, engine::SceneObject* parent, con
 
 // A one-line label inside a clipping box, so a long name or id from the save is cut at the box's edge
 // instead of running over its neighbours. The caller places the box (the label's parent).
-engine::Label* AddClippedLabel(engine::World& w, engine::SceneObject* parent, const std::string& name, float size,
-                               Color color, bool bold) {
+engine::Label* AddClippedLabel(engine::World& w, engine::SceneObject* parent, const std::string& name,
+                               float size, Color color, bool bold) {
     engine::SceneObject* clip = AddRect(w, parent, name + "Clip");
     clip->AddComponent<engine::RectMask>();
     engine::Label* label = AddLabel(w, clip, name, "", size, color, bold);
@@ -116,8 +117,8 @@ void BuildPayoutWalletList(engine::World& w, engine::SceneObject* page, Payout& 
     engine::Label* hint = AddLabel(w, list, "PayoutWalletHint", "Tap your wallet to link or unlink it", 36,
                                    TextDim, false, TextAlign::Center);
     PlaceRow(&hint->Owner(), Margin, 350, 60, Margin);
-    payout.backButton = AddTextButton(w, list, "PayoutWalletBackButton", "Back", {0.5f, 0}, {0, 60},
-                                      {360, 100}, ButtonGrey);
+    payout.backButton =
+        AddTextButton(w, list, "PayoutWalletBackButton", "Back", {0.5f, 0}, {0, 60}, {360, 100}, ButtonGrey);
     payout.walletListPanel = list;
     list->SetActive(false);
 }
@@ -179,13 +180,13 @@ void BuildProfileHeader(engine::World& w, engine::SceneObject* page, Profile& pr
     PlaceRow(&joined->Owner(), 236, 166, 50, 300);
     profile.profileNameText = name;
     profile.joinedDateText = joined;
-    profile.editButton = AddTextButton(w, card, "ProfileEditButton", "Edit", {1, 0.5f}, {-CardPadding - 12, 0},
-                                       {220, 96}, ButtonBlue);
+    profile.editButton = AddTextButton(w, card, "ProfileEditButton", "Edit", {1, 0.5f},
+                                       {-CardPadding - 12, 0}, {220, 96}, ButtonBlue);
 }
 
 void BuildInboxButton(engine::World& w, engine::SceneObject* page, Profile& profile) {
-    engine::Button* inbox = AddTextButton(w, page, "ProfileInboxButton", "Inbox", {0, 1}, {Margin, -370},
-                                          {360, 110}, ButtonGrey);
+    engine::Button* inbox =
+        AddTextButton(w, page, "ProfileInboxButton", "Inbox", {0, 1}, {Margin, -370}, {360, 110}, ButtonGrey);
     engine::SceneObject* dot = AddRect(w, &inbox->Owner(), "ProfileInboxDot");
     RectOf(dot)->Place({1, 1}, {-14, -14}, {28, 28});
     AddImage(dot, "vid_round_button", {0.95f, 0.25f, 0.25f, 1});
@@ -204,8 +205,8 @@ engine::SceneObject* BuildProfilePage(engine::World& w, engine::SceneObject* par
 
     engine::SceneObject* edit = AddOverlay(w, page, "ProfileEditPanel", "Rename your channel");
     profile->nameInputField = AddNameInput(w, edit);
-    profile->confirmButton = AddTextButton(w, edit, "ProfileConfirmButton", "Save", {0.5f, 0}, {210, 100},
-                                           {360, 100}, ButtonBlue);
+    profile->confirmButton =
+        AddTextButton(w, edit, "ProfileConfirmButton", "Save", {0.5f, 0}, {210, 100}, {360, 100}, ButtonBlue);
     profile->closeButton = AddTextButton(w, edit, "ProfileCloseButton", "Cancel", {0.5f, 0}, {-210, 100},
                                          {360, 100}, ButtonGrey);
     profile->editPanel = edit;
@@ -217,8 +218,8 @@ engine::SceneObject* BuildProfilePage(engine::World& w, engine::SceneObject* par
                                     "deal, and completed deals raise the payout.",
                                     40, TextMain, false, TextAlign::Center);
     PlaceRow(&offer->Owner(), 120, 200, 240, 120);
-    profile->backButton = AddTextButton(w, inbox, "ProfileInboxBackButton", "Back", {0.5f, 0}, {0, 60},
-                                        {360, 100}, ButtonGrey);
+    profile->backButton =
+        AddTextButton(w, inbox, "ProfileInboxBackButton", "Back", {0.5f, 0}, {0, 60}, {360, 100}, ButtonGrey);
     profile->inboxPanel = inbox;
     inbox->SetActive(false);
     return page;

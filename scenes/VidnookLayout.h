@@ -35,8 +35,12 @@ inline engine::SceneObject* AddRect(engine::World& w, engine::SceneObject* paren
     o->GetOrAddComponent<engine::RectTransform>();
     return o;
 }
-inline engine::RectTransform* RectOf(engine::SceneObject* o) { return o->GetOrAddComponent<engine::RectTransform>(); }
-inline engine::RectTransform* RectOf(engine::SceneObject& o) { return RectOf(&o); }
+inline engine::RectTransform* RectOf(engine::SceneObject* o) {
+    return o->GetOrAddComponent<engine::RectTransform>();
+}
+inline engine::RectTransform* RectOf(engine::SceneObject& o) {
+    return RectOf(&o);
+}
 
 // Fixed size with its top-left corner at (x, y) from the parent's top-left (y grows downward).
 inline void PlaceTopLeft(engine::SceneObject* o, float x, float y, float width, float height) {
@@ -76,7 +80,8 @@ inline void PlaceCell(engine::SceneObject* o, int index, int columns, int rows) 
     t->sizeDelta = {-CardGap, -CardGap};
 }
 
-inline engine::Image* AddImage(engine::SceneObject* o, const std::string& sprite, Color color = Color::White()) {
+inline engine::Image* AddImage(engine::SceneObject* o, const std::string& sprite,
+                               Color color = Color::White()) {
     auto* image = o->AddComponent<engine::Image>();
     image->sprite = ArtLibrary::Get(sprite);
     image->sliced = image->sprite && image->sprite->borderLeft > 0;
@@ -86,8 +91,8 @@ inline engine::Image* AddImage(engine::SceneObject* o, const std::string& sprite
 }
 
 inline engine::Label* AddLabel(engine::World& w, engine::SceneObject* parent, const std::string& name,
-                        const std::string& text, float size, Color color = TextMain, bool bold = false,
-                        TextAlign align = TextAlign::Left) {
+                               const std::string& text, float size, Color color = TextMain, bool bold = false,
+                               TextAlign align = TextAlign::Left) {
     engine::SceneObject* o = AddRect(w, parent, name);
     auto* label = o->AddComponent<engine::Label>();
     label->text = text;
@@ -101,10 +106,12 @@ inline engine::Label* AddLabel(engine::World& w, engine::SceneObject* parent, co
 
 // A round button with a one-character caption, at the card's top-right corner.
 // A stream's colour dark enough for white text on it.
-inline Color Deeper(Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
+inline Color Deeper(Color c) {
+    return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a};
+}
 
 inline engine::Button* AddRoundButton(engine::World& w, engine::SceneObject* card, const std::string& name,
-                               const std::string& caption, Color color) {
+                                      const std::string& caption, Color color) {
     engine::SceneObject* o = AddRect(w, card, name);
     RectOf(o)->Place({1, 1}, {-20, -18}, {60, 60});
     AddImage(o, "vid_round_button", color)->raycastTarget = true;
@@ -114,8 +121,8 @@ inline engine::Button* AddRoundButton(engine::World& w, engine::SceneObject* car
 }
 
 // A bar: a dark track and a fill that grows from the left.
-inline engine::Image* AddFillBar(engine::World& w, engine::SceneObject* parent, float left, float y, float right,
-                          Color color) {
+inline engine::Image* AddFillBar(engine::World& w, engine::SceneObject* parent, float left, float y,
+                                 float right, Color color) {
     engine::SceneObject* track = AddRect(w, parent, "ProgressTrack");
     PlaceRow(track, left, y, 32, right);
     AddImage(track, "vid_bar_track");

@@ -101,12 +101,14 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
         engine::SceneObject* icon = AddRect(w, card, "Icon");
         PlaceTopLeft(icon, 22, 16, 68, 68);
         AddImage(icon, StreamIcons[i]);
-        PlaceTopLeft(&AddLabel(w, card, "Title", StreamNames[i], 40, TextMain, true)->Owner(), 108, 20, 400, 60);
+        PlaceTopLeft(&AddLabel(w, card, "Title", StreamNames[i], 40, TextMain, true)->Owner(), 108, 20, 400,
+                     60);
         engine::Label* level = AddLabel(w, card, "Level", "Lv 0", 34, TextMain, true, TextAlign::Right);
         RectOf(level->Owner())->Place({1, 1}, {-96, -20}, {160, 60});
         m.levelTexts.push_back(level);
         m.infoButtons.push_back(AddRoundButton(w, card, "InfoButton", "i", Deeper(accent)));
-        m.closeInfoButtons.push_back(AddRoundButton(w, card, "CloseInfoButton", CloseButtonGlyph, CloseButtonColor));
+        m.closeInfoButtons.push_back(
+            AddRoundButton(w, card, "CloseInfoButton", CloseButtonGlyph, CloseButtonColor));
 
         // Locked view: what it takes to unlock, and how far the channel is.
         engine::SceneObject* locked = AddRect(w, card, "Locked");
@@ -115,8 +117,9 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
         PlaceTopLeft(lockIcon, CardPadding, 10, 60, 70);
         AddImage(lockIcon, "vid_lock");
         const int threshold = i < static_cast<int>(m.unlockSubs.size()) ? m.unlockSubs[i] : 0;
-        PlaceRow(&AddLabel(w, locked, "Hint", "Unlocks at " + Grouped(threshold) + " subscribers", 34)->Owner(),
-                 CardPadding + 84, 6, 44, CardPadding);
+        PlaceRow(
+            &AddLabel(w, locked, "Hint", "Unlocks at " + Grouped(threshold) + " subscribers", 34)->Owner(),
+            CardPadding + 84, 6, 44, CardPadding);
         engine::Label* progress =
             AddLabel(w, locked, "Progress", "0 / " + std::to_string(threshold), 32, TextDim);
         PlaceRow(&progress->Owner(), CardPadding + 84, 50, 40, CardPadding);
@@ -155,7 +158,8 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
             text->wrap = false;
             RectOf(text->Owner())->Stretch(24, 0, 96, 0);
             m.sponsorshipMessagePanel = message;
-            engine::Label* deal = AddLabel(w, card, "DealProgress", "0/3", 34, accent, true, TextAlign::Right);
+            engine::Label* deal =
+                AddLabel(w, card, "DealProgress", "0/3", 34, accent, true, TextAlign::Right);
             RectOf(deal->Owner())->Place({1, 0}, {-CardPadding - 16, 20}, {90, 56});
             m.sponsorshipProgressText = deal;
         }

@@ -129,7 +129,8 @@ void BuildCreateView(engine::World& w, SceneObject* content, PayApp& app) {
     textArea->GetOrAddComponent<engine::RectTransform>()->Stretch(32, 0, 32, 0);
     auto* field = fieldObject->AddComponent<engine::InputField>();
     field->textComponent = StretchedText(w, textArea, "Text", "", 52, TextAlign::Left, Ink);
-    field->placeholder = StretchedText(w, textArea, "Placeholder", "yourname", 52, TextAlign::Left, Placeholder);
+    field->placeholder =
+        StretchedText(w, textArea, "Placeholder", "yourname", 52, TextAlign::Left, Placeholder);
     TextIn(Placed(w, view, "SuffixHint", {0.5f, 0.55f}, {400, 0}, {220, 110}), "@wloo", 52, TextAlign::Left,
            Color::White(), true);
     app.walletIdInput = field;

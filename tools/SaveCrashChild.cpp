@@ -41,9 +41,15 @@ public:
         return Step() && SaveFileOps::WriteAllText(p, t);
     }
     bool SyncFile(const std::string& p) override { return Step() && SaveFileOps::SyncFile(p); }
-    bool Copy(const std::string& a, const std::string& b) override { return Step() && SaveFileOps::Copy(a, b); }
-    bool Link(const std::string& a, const std::string& b) override { return Step() && SaveFileOps::Link(a, b); }
-    bool Rename(const std::string& a, const std::string& b) override { return Step() && SaveFileOps::Rename(a, b); }
+    bool Copy(const std::string& a, const std::string& b) override {
+        return Step() && SaveFileOps::Copy(a, b);
+    }
+    bool Link(const std::string& a, const std::string& b) override {
+        return Step() && SaveFileOps::Link(a, b);
+    }
+    bool Rename(const std::string& a, const std::string& b) override {
+        return Step() && SaveFileOps::Rename(a, b);
+    }
     bool Unlink(const std::string& p) override { return Step() && SaveFileOps::Unlink(p); }
     bool SyncFolder(const std::string& p) override { return Step() && SaveFileOps::SyncFolder(p); }
 
@@ -58,7 +64,7 @@ private:
 SaveData Numbered(int i) {
     SaveData record;
     record.Stats.TotalSubs = i;
-    record.Stats.TotalViews = i;  // the two must always agree: a torn file would show it
+    record.Stats.TotalViews = i; // the two must always agree: a torn file would show it
     record.Player.ArrivedFurnitureNames.assign(20, std::string(200, static_cast<char>('a' + i % 26)));
     record.Profile.Name = std::to_string(i);
     return record;
@@ -79,7 +85,8 @@ int FirstSave(const std::string& folder, int stopAt, bool unreadableMain) {
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[2]) == "--first-save")
-        return FirstSave(argv[1], std::stoi(argv[3]), argc >= 5 && std::string(argv[4]) == "--unreadable-main");
+        return FirstSave(argv[1], std::stoi(argv[3]),
+                         argc >= 5 && std::string(argv[4]) == "--unreadable-main");
     if (argc != 3) return 2;
     const int fd = ::open(argv[2], O_RDWR);
     if (fd < 0) return 2;
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
     if (map == MAP_FAILED) return 2;
     marks = static_cast<volatile int*>(map);
     SaveSystem::UseFolder(argv[1], std::make_shared<MarkingOps>());
-    SaveSystem::ReadRecord();  // a session loads before it saves; the write depends on what it found
+    SaveSystem::ReadRecord(); // a session loads before it saves; the write depends on what it found
     for (int i = marks[1] + 1;; ++i) {
         SaveSystem::WriteText(SaveDataToText(Numbered(i)));
         marks[0] = 0;

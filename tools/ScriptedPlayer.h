@@ -12,10 +12,10 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/platform/Backend.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 

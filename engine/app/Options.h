@@ -12,14 +12,14 @@ constexpr double MinFrameLength = 0.0001;
 struct Options {
     bool headless = false;
     bool help = false;
-    int frames = -1;         // headless: stop after this many frames (-1: not set)
-    double seconds = -1.0;   // headless: stop after this much game time (-1: not set)
+    int frames = -1;       // headless: stop after this many frames (-1: not set)
+    double seconds = -1.0; // headless: stop after this much game time (-1: not set)
     double frameLength = 1.0 / 60.0;
-    std::string dataDir;     // empty: the per-user folder (or FLATCAST_DATA_DIR)
-    std::string screenshot;  // write the last frame to this PNG
+    std::string dataDir;    // empty: the per-user folder (or FLATCAST_DATA_DIR)
+    std::string screenshot; // write the last frame to this PNG
     bool mouseAsTouch = true;
-    std::string script;      // play this script (see ScriptRunner.h)
-    bool demo = false;       // start in the demonstration scene of every interface control
+    std::string script;       // play this script (see ScriptRunner.h)
+    bool demo = false;        // start in the demonstration scene of every interface control
     std::string reachability; // "none", "carrier" or "lan": the network the device reports; empty: its own
     // How the stand-ins of the ad service and the store behave (LocalAdService, LocalStore); empty: as
     // a player would meet them.
@@ -30,7 +30,7 @@ struct Options {
 
 struct OptionsResult {
     Options options;
-    std::string error;  // one line; empty when the command line is fine
+    std::string error; // one line; empty when the command line is fine
 };
 
 OptionsResult ParseOptions(const std::vector<std::string>& args);

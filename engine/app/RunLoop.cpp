@@ -16,7 +16,8 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
     if (options.headless) {
         const float dt = static_cast<float>(options.frameLength);
         const bool bounded = options.frames >= 0 || options.seconds >= 0;
-        const double limit = options.seconds >= 0 ? options.seconds : (stopWhen ? ScriptTimeLimitSeconds : 5.0);
+        const double limit =
+            options.seconds >= 0 ? options.seconds : (stopWhen ? ScriptTimeLimitSeconds : 5.0);
         auto spent = [&](std::string what) {
             if (budgetSpent) *budgetSpent = std::move(what);
         };
@@ -26,10 +27,10 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
                 break;
             }
             if ((!bounded || options.seconds >= 0) && Time::SinceStart() + dt * 0.5 > limit) {
-                spent(options.seconds >= 0 ? "--seconds ran out"
-                                           : "a scripted run stops after " +
-                                                 std::to_string(static_cast<int>(ScriptTimeLimitSeconds)) +
-                                                 " s of game time");
+                spent(options.seconds >= 0
+                          ? "--seconds ran out"
+                          : "a scripted run stops after " +
+                                std::to_string(static_cast<int>(ScriptTimeLimitSeconds)) + " s of game time");
                 break;
             }
             if (!bounded && stopWhen && stopWhen()) break;

@@ -79,7 +79,8 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
                 return false;
             }
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') token += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                token += line[i++];
         }
         out.push_back(std::move(token));
     }
@@ -92,11 +93,11 @@ struct Shape {
     std::size_t maxArgs;
 };
 constexpr Shape Shapes[] = {
-    {"wait", 1, 1},          {"frames", 1, 1},        {"tap", 1, 2},          {"press", 1, 2},
-    {"release", 1, 2},       {"move", 1, 2},          {"drag", 4, 4},         {"key", 1, 2},
-    {"type", 1, 1},          {"screenshot", 1, 1},    {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
-    {"expect-text", 2, 2},   {"expect-shown", 1, 1},  {"expect-hidden", 1, 1}, {"expect-lit", 1, 1},
-    {"expect-unlit", 1, 1},  {"quit", 0, 0},
+    {"wait", 1, 1},         {"frames", 1, 1},       {"tap", 1, 2},           {"press", 1, 2},
+    {"release", 1, 2},      {"move", 1, 2},         {"drag", 4, 4},          {"key", 1, 2},
+    {"type", 1, 1},         {"screenshot", 1, 1},   {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
+    {"expect-text", 2, 2},  {"expect-shown", 1, 1}, {"expect-hidden", 1, 1}, {"expect-lit", 1, 1},
+    {"expect-unlit", 1, 1}, {"quit", 0, 0},
 };
 
 } // namespace
@@ -140,13 +141,15 @@ ScriptParseResult ParseScript(const std::string& text) {
             return fail("'wait' needs a number of seconds from 0 to 10000000");
         if (c.verb == "frames" && !InRange(c.args[0], 0, MaxFrames))
             return fail("'frames' needs a number from 0 to 1000000000");
-        if ((c.verb == "tap" || c.verb == "press" || c.verb == "release" || c.verb == "move") && c.args.size() == 2) {
+        if ((c.verb == "tap" || c.verb == "press" || c.verb == "release" || c.verb == "move") &&
+            c.args.size() == 2) {
             if (!InRange(c.args[0], -MaxPixel, MaxPixel) || !InRange(c.args[1], -MaxPixel, MaxPixel))
                 return fail("a screen point is two numbers from -1000000 to 1000000");
         }
         if (c.verb == "drag") {
             for (const auto& a : c.args) {
-                if (!InRange(a, -MaxPixel, MaxPixel)) return fail("'drag' needs four numbers from -1000000 to 1000000");
+                if (!InRange(a, -MaxPixel, MaxPixel))
+                    return fail("'drag' needs four numbers from -1000000 to 1000000");
             }
         }
         if (c.verb == "key") {
@@ -214,7 +217,7 @@ void ScriptRunner::ContinueSpans() {
         releaseAt_.reset();
     }
     if (drag_) {
-        constexpr int steps = 8;  // one step a frame, so it is seen as a drag and not a jump
+        constexpr int steps = 8; // one step a frame, so it is seen as a drag and not a jump
         if (++drag_->step <= steps) {
             MoveTo(drag_->from + (drag_->to - drag_->from) * (static_cast<float>(drag_->step) / steps));
         } else {
@@ -232,7 +235,7 @@ void ScriptRunner::OnInput() {
     if (finished_) return;
     const bool wasBusy = Busy();
     ContinueSpans();
-    if (wasBusy) return;  // the frame that finishes a span runs no command
+    if (wasBusy) return; // the frame that finishes a span runs no command
     if (framesLeft_ > 0 && --framesLeft_ > 0) return;
     if (waitUntil_ >= 0 && Time::SinceStart() < waitUntil_) return;
     waitUntil_ = -1.0;
@@ -283,7 +286,8 @@ bool ScriptRunner::RunOne(const ScriptCommand& c) {
     }
     if (v == "drag") {
         double a[4];
-        for (int i = 0; i < 4; ++i) ToNumber(c.args[i], a[i]);
+        for (int i = 0; i < 4; ++i)
+            ToNumber(c.args[i], a[i]);
         const Vec2 from{static_cast<float>(a[0]), static_cast<float>(a[1])};
         const Vec2 to{static_cast<float>(a[2]), static_cast<float>(a[3])};
         MoveTo(from);

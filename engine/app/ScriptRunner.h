@@ -6,7 +6,8 @@
 //   tap PlayButton           the centre of the named object (interface element or picture in the room)
 //   press 100 200 / release 100 200 / move 100 200 / drag 10 20 300 20
 //   key space 0.5            hold a key that long (backspace, enter and escape also reach a focused text
-//                            field, as a player's keys do)      type "some text"   send text to the focused field
+//                            field, as a player's keys do)      type "some text"   send text to the focused
+//                            field
 //   screenshot out.png       expect-active Name         expect-inactive Name
 //   expect-text Name "text"  the label on Name (or its first child label) reads exactly this
 //   expect-shown Name        active and not faded out by its groups   expect-hidden Name
@@ -39,7 +40,7 @@ struct ScriptCommand {
 
 struct ScriptParseResult {
     std::vector<ScriptCommand> commands;
-    std::string error;  // "line N: ..." when the script does not parse
+    std::string error; // "line N: ..." when the script does not parse
 };
 
 ScriptParseResult ParseScript(const std::string& text);
@@ -64,7 +65,7 @@ public:
     const std::string& Failure() const { return failure_; }
 
 private:
-    bool RunOne(const ScriptCommand& c);  // false: wait before the next command
+    bool RunOne(const ScriptCommand& c); // false: wait before the next command
     bool PointArg(const ScriptCommand& c, std::size_t first, Vec2& out);
     void Fail(const ScriptCommand& c, const std::string& why);
     void PressAt(Vec2 p);

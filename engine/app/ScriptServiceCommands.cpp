@@ -16,7 +16,9 @@ bool IsIsoCode(const std::string& s) {
 
 } // namespace
 
-bool IsServiceCommand(const std::string& verb) { return verb == "ads" || verb == "store" || verb == "expect-log"; }
+bool IsServiceCommand(const std::string& verb) {
+    return verb == "ads" || verb == "store" || verb == "expect-log";
+}
 
 std::string CheckServiceCommand(const ScriptCommand& c) {
     if (c.verb == "ads") {
@@ -28,9 +30,12 @@ std::string CheckServiceCommand(const ScriptCommand& c) {
     }
     if (c.verb == "expect-log") return c.args.size() == 1 ? "" : "'expect-log' needs one text";
     if (c.args.empty() || c.args.size() > 2) return "'store' needs a mode and at most one argument";
-    if (c.args[0] == "deliver") return c.args.size() == 2 && !c.args[1].empty() ? "" : "'store deliver' needs a product id";
+    if (c.args[0] == "deliver")
+        return c.args.size() == 2 && !c.args[1].empty() ? "" : "'store deliver' needs a product id";
     if (c.args[0] == "currency")
-        return c.args.size() == 2 && IsIsoCode(c.args[1]) ? "" : "'store currency' needs a three-letter code such as EUR";
+        return c.args.size() == 2 && IsIsoCode(c.args[1])
+                   ? ""
+                   : "'store currency' needs a three-letter code such as EUR";
     LocalStore::Mode mode;
     std::string why;
     if (!LocalStore::ParseMode(c.args[0], c.args.size() == 2 ? c.args[1] : "", mode, why)) return why;
@@ -39,8 +44,9 @@ std::string CheckServiceCommand(const ScriptCommand& c) {
 
 std::string RunServiceCommand(const ScriptCommand& c, const std::vector<std::string>& logged) {
     if (c.verb == "expect-log") {
-        const bool found = std::any_of(logged.begin(), logged.end(),
-                                       [&](const std::string& line) { return line.find(c.args[0]) != std::string::npos; });
+        const bool found = std::any_of(logged.begin(), logged.end(), [&](const std::string& line) {
+            return line.find(c.args[0]) != std::string::npos;
+        });
         return found ? "" : "no line logged contains \"" + c.args[0] + "\"";
     }
     if (c.verb == "ads") {

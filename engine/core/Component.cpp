@@ -4,7 +4,9 @@
 
 namespace engine {
 
-const std::string& Component::Name() const { return owner_->Name(); }
+const std::string& Component::Name() const {
+    return owner_->Name();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return IsAlive() && enabled_ && owner_->ActiveInHierarchy();
@@ -32,7 +34,9 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle.Reset();
 }
 
-void Component::StopAllRoutines() { owner_->GetWorld().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    owner_->GetWorld().StopRoutinesOf(this);
+}
 
 void Component::Invoke(const std::string& name, double delay, std::function<void()> fn) {
     owner_->GetWorld().ScheduleTimer(this, name, delay, -1.0, std::move(fn));
@@ -43,10 +47,16 @@ void Component::InvokeRepeating(const std::string& name, double firstDelay, doub
     owner_->GetWorld().ScheduleTimer(this, name, firstDelay, interval, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) { owner_->GetWorld().CancelTimers(this, &name); }
+void Component::CancelInvoke(const std::string& name) {
+    owner_->GetWorld().CancelTimers(this, &name);
+}
 
-void Component::CancelAllInvokes() { owner_->GetWorld().CancelTimers(this, nullptr); }
+void Component::CancelAllInvokes() {
+    owner_->GetWorld().CancelTimers(this, nullptr);
+}
 
-bool Component::IsInvoking(const std::string& name) const { return owner_->GetWorld().HasTimer(this, name); }
+bool Component::IsInvoking(const std::string& name) const {
+    return owner_->GetWorld().HasTimer(this, name);
+}
 
 } // namespace engine

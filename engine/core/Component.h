@@ -27,8 +27,7 @@ public:
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     // Routines run on this component and stop when its object is deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -37,7 +36,8 @@ public:
 
     // Named timers in game time. A zero delay runs at the next timer pass, never inside this call.
     void Invoke(const std::string& name, double delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, double firstDelay, double interval, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, double firstDelay, double interval,
+                         std::function<void()> fn);
     void CancelInvoke(const std::string& name);
     void CancelAllInvokes();
     bool IsInvoking(const std::string& name) const;

@@ -34,8 +34,7 @@ private:
     std::shared_ptr<LifeToken> life_;
 };
 
-template <class T>
-class Handle {
+template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -68,8 +67,8 @@ private:
     T* Checked() const {
         T* p = Get();
         if (!p) {
-            FatalProgrammerError(std::string(ptr_ ? "a dead" : "an empty") + " Handle<" + TypeName(typeid(T)) +
-                                 "> was dereferenced");
+            FatalProgrammerError(std::string(ptr_ ? "a dead" : "an empty") + " Handle<" +
+                                 TypeName(typeid(T)) + "> was dereferenced");
         }
         return p;
     }

@@ -19,6 +19,8 @@ void CoreLog::Error(std::string_view message) {
     }
 }
 
-void CoreLog::SetSink(Sink sink) { SinkSlot() = std::move(sink); }
+void CoreLog::SetSink(Sink sink) {
+    SinkSlot() = std::move(sink);
+}
 
 } // namespace engine

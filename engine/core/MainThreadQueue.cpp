@@ -11,9 +11,13 @@ namespace {
 thread_local MainThreadQueue* boundQueue = nullptr;
 }
 
-MainThreadQueue* MainThreadQueue::ForThisThread() { return boundQueue; }
+MainThreadQueue* MainThreadQueue::ForThisThread() {
+    return boundQueue;
+}
 
-void MainThreadQueue::BindMainToThisThread() { boundQueue = &Main(); }
+void MainThreadQueue::BindMainToThisThread() {
+    boundQueue = &Main();
+}
 
 void MainThreadQueue::Post(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
@@ -26,7 +30,8 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
     }
-    for (auto& fn : batch) fn();
+    for (auto& fn : batch)
+        fn();
 }
 
 bool MainThreadQueue::Empty() const {

@@ -19,7 +19,8 @@ struct SourcePlace {
     unsigned lineNumber = 0;
     const char* function = "";
 
-    static constexpr SourcePlace current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE(),
+    static constexpr SourcePlace current(const char* file = __builtin_FILE(),
+                                         unsigned line = __builtin_LINE(),
                                          const char* function = __builtin_FUNCTION()) {
         return {file, line, function};
     }
@@ -32,8 +33,7 @@ struct SourcePlace {
 bool ProgrammerErrorsStop();
 
 void ProgrammerError(std::string_view what, SourcePlace where = SourcePlace::current());
-[[noreturn]] void FatalProgrammerError(std::string_view what,
-                                       SourcePlace where = SourcePlace::current());
+[[noreturn]] void FatalProgrammerError(std::string_view what, SourcePlace where = SourcePlace::current());
 
 // The readable name of a type, for the messages ("game::PayApp", not a mangled name).
 std::string TypeName(const std::type_info& type);

@@ -28,8 +28,8 @@ struct RoutineState {
     Component* owner = nullptr;
     std::shared_ptr<LifeToken> ownerLife;
     WaitKind wait = WaitKind::None;
-    std::uint64_t waitFrame = 0;  // frame in which the wait began
-    double until = 0.0;           // for Seconds
+    std::uint64_t waitFrame = 0; // frame in which the wait began
+    double until = 0.0;          // for Seconds
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
     std::shared_ptr<RoutineState> child;
@@ -53,8 +53,7 @@ public:
 
     // Awaiting a handle waits until that routine ends.
     bool await_ready() const noexcept { return !IsRunning(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const noexcept {
+    template <class P> void await_suspend(std::coroutine_handle<P> h) const noexcept {
         auto* s = h.promise().state;
         s->wait = WaitKind::Child;
         s->child = state_.lock();
@@ -69,7 +68,9 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}

@@ -64,7 +64,8 @@ void SceneObject::SetSiblingIndex(int index) {
 
 SceneObject* SceneObject::Root() {
     SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o;
 }
 
@@ -87,7 +88,8 @@ Vec3 SceneObject::Position() const {
     if (!parent_) return localPosition_;
     const Vec3 base = parent_->Position();
     const Vec3 s = parent_->LossyScale();
-    return {base.x + localPosition_.x * s.x, base.y + localPosition_.y * s.y, base.z + localPosition_.z * s.z};
+    return {base.x + localPosition_.x * s.x, base.y + localPosition_.y * s.y,
+            base.z + localPosition_.z * s.z};
 }
 
 void SceneObject::SetPosition(Vec3 p) {

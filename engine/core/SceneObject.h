@@ -54,21 +54,14 @@ public:
     World& GetWorld() const { return *world_; }
     int SceneId() const { return sceneId_; }
 
-    template <class T, class... A>
-    T* AddComponent(A&&... args);
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetOrAddComponent();
+    template <class T, class... A> T* AddComponent(A&&... args);
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetOrAddComponent();
     // This object first, then its descendants depth-first in hierarchy order.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
@@ -96,16 +89,14 @@ private:
 
 // -- templates ---------------------------------------------------------------------------------
 
-template <class T, class... A>
-T* SceneObject::AddComponent(A&&... args) {
+template <class T, class... A> T* SceneObject::AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
     Attach(std::move(c));
     return raw;
 }
 
-template <class T>
-T* SceneObject::GetComponent() const {
+template <class T> T* SceneObject::GetComponent() const {
     for (const auto& c : components_) {
         if (!c->IsAlive()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -113,8 +104,7 @@ T* SceneObject::GetComponent() const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponents() const {
+template <class T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (!c->IsAlive()) continue;
@@ -123,8 +113,7 @@ std::vector<T*> SceneObject::GetComponents() const {
     return out;
 }
 
-template <class T>
-T* SceneObject::GetOrAddComponent() {
+template <class T> T* SceneObject::GetOrAddComponent() {
     if (T* t = GetComponent<T>()) return t;
     return AddComponent<T>();
 }
@@ -146,30 +135,26 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
     }
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, false);
     return out;
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent() const {
+template <class T> T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->parent_) {
         if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
 

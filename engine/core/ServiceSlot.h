@@ -9,8 +9,7 @@
 
 namespace engine {
 
-template <class T, class Default>
-class ServiceSlot {
+template <class T, class Default> class ServiceSlot {
 public:
     std::shared_ptr<T> Get() {
         std::lock_guard lock(mutex_);

@@ -9,7 +9,8 @@ namespace engine {
 
 WorkerPool::WorkerPool(unsigned threads) {
     if (threads == 0) threads = 1;
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Loop(); });
+    for (unsigned i = 0; i < threads; ++i)
+        threads_.emplace_back([this] { Loop(); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -18,7 +19,8 @@ WorkerPool::~WorkerPool() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& t : threads_) t.join();
+    for (auto& t : threads_)
+        t.join();
 }
 
 WorkerPool& WorkerPool::Shared() {
@@ -45,7 +47,7 @@ void WorkerPool::Loop() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping, and nothing left to do
+            if (jobs_.empty()) return; // stopping, and nothing left to do
             job = std::move(jobs_.front());
             jobs_.pop_front();
             ++busy_;

@@ -43,7 +43,9 @@ World& World::Current(SourcePlace where) {
     if (!currentWorld) FatalProgrammerError("World::Current() was asked while no world exists", where);
     return *currentWorld;
 }
-bool World::HasCurrent() { return currentWorld != nullptr; }
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
 
 // -- objects -------------------------------------------------------------------------------------
 
@@ -154,7 +156,7 @@ void World::FinishDestroy(SceneObject* o) {
     for (auto& c : o->components_) {
         CallDisable(c.get());
         if (c->created_) {
-            c->created_ = false;  // OnDestroy runs once
+            c->created_ = false; // OnDestroy runs once
             c->OnDestroy();
         }
     }
@@ -182,7 +184,7 @@ void World::FlushDestroyed() {
                 }
             }
         }
-        if (destroyPending_) continue;  // a hook asked for more; run its hooks before freeing
+        if (destroyPending_) continue; // a hook asked for more; run its hooks before freeing
 
         std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
         ++componentsGeneration_;
@@ -191,7 +193,8 @@ void World::FlushDestroyed() {
             if (o->destroyRequested_) {
                 if (o->parent_ && !o->parent_->destroyRequested_) std::erase(o->parent_->children_, o.get());
             } else {
-                std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyRequested_; });
+                std::erase_if(o->components_,
+                              [](const std::unique_ptr<Component>& c) { return c->destroyRequested_; });
             }
         }
         std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyRequested_; });
@@ -206,11 +209,13 @@ void World::KeepAlive(SceneObject* object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->sceneId_ = 0;
-        for (SceneObject* c : o->children_) stack.push_back(c);
+        for (SceneObject* c : o->children_)
+            stack.push_back(c);
     }
 }
 
-SceneObject* World::Instantiate(const std::function<SceneObject*(World&, SceneObject*)>& build, SceneObject* parent) {
+SceneObject* World::Instantiate(const std::function<SceneObject*(World&, SceneObject*)>& build,
+                                SceneObject* parent) {
     std::vector<Component*> outer;
     outer.swap(pendingWake_);
     ++batchDepth_;
@@ -225,7 +230,7 @@ SceneObject* World::Instantiate(const std::function<SceneObject*(World&, SceneOb
         for (Component* c : mine) {
             if (!c->IsAlive()) continue;
             if (!Visible(c->OwnerPtr())) {
-                pendingWake_.push_back(c);  // a staged scene wakes when it becomes active
+                pendingWake_.push_back(c); // a staged scene wakes when it becomes active
             } else if (c->OwnerPtr()->ActiveInHierarchy()) {
                 Wake(c);
             }
@@ -271,9 +276,13 @@ std::vector<SceneObject*> World::Roots() const {
 
 // -- scenes --------------------------------------------------------------------------------------
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
 
-bool World::HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
+bool World::HasScene(const std::string& name) const {
+    return sceneBuilders_.count(name) != 0;
+}
 
 int World::BuildStaged(const std::string& name) {
     const int id = nextSceneId_++;
@@ -286,7 +295,7 @@ int World::BuildStaged(const std::string& name) {
     const int previousBuilding = buildingScene_;
     buildingScene_ = id;
     Instantiate([&](World& w, SceneObject*) -> SceneObject* {
-        ++batchDepth_;  // keep the scene asleep until it becomes the active scene
+        ++batchDepth_; // keep the scene asleep until it becomes the active scene
         it->second(w);
         --batchDepth_;
         return nullptr;
@@ -306,7 +315,8 @@ void World::SwitchTo(int stagedScene, const std::string& name) {
     std::erase(stagedScenes_, stagedScene);
     std::vector<Component*> toWake;
     std::erase_if(pendingWake_, [&](Component* c) {
-        if (c->OwnerPtr()->sceneId_ != stagedScene && !(c->OwnerPtr()->sceneId_ == 0 && !c->created_)) return false;
+        if (c->OwnerPtr()->sceneId_ != stagedScene && !(c->OwnerPtr()->sceneId_ == 0 && !c->created_))
+            return false;
         toWake.push_back(c);
         return true;
     });
@@ -332,7 +342,9 @@ std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(const std::string& nam
 
 // -- frame ---------------------------------------------------------------------------------------
 
-void World::AddSystem(FrameSystem* system) { systems_.push_back(system); }
+void World::AddSystem(FrameSystem* system) {
+    systems_.push_back(system);
+}
 
 void World::ForEachSystem(void (FrameSystem::*hook)()) {
     // Systems may come and go during a pass: walk a copy, and skip one that left meanwhile.
@@ -341,7 +353,9 @@ void World::ForEachSystem(void (FrameSystem::*hook)()) {
         if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) (s->*hook)();
     }
 }
-void World::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+void World::RemoveSystem(FrameSystem* system) {
+    std::erase(systems_, system);
+}
 
 void World::Step(float deltaSeconds) {
     started_ = true;
@@ -372,7 +386,8 @@ void World::Step(float deltaSeconds) {
 
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->created_ && !c->started_ && c->enableCalled_ && c->IsAlive() && c->OwnerPtr()->ActiveInHierarchy()) {
+        if (c->created_ && !c->started_ && c->enableCalled_ && c->IsAlive() &&
+            c->OwnerPtr()->ActiveInHierarchy()) {
             c->started_ = true;
             c->OnStart();
         }
@@ -383,7 +398,8 @@ void World::Step(float deltaSeconds) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enableCalled_ && c->IsAlive() && c->OwnerPtr()->ActiveInHierarchy()) c->OnFrame();
+        if (c->started_ && c->enableCalled_ && c->IsAlive() && c->OwnerPtr()->ActiveInHierarchy())
+            c->OnFrame();
     }
 
     RunRoutines(false);
@@ -392,7 +408,8 @@ void World::Step(float deltaSeconds) {
 
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enableCalled_ && c->IsAlive() && c->OwnerPtr()->ActiveInHierarchy()) c->OnAfterFrame();
+        if (c->started_ && c->enableCalled_ && c->IsAlive() && c->OwnerPtr()->ActiveInHierarchy())
+            c->OnAfterFrame();
     }
 
     ForEachSystem(&FrameSystem::OnRender);
@@ -404,14 +421,16 @@ void World::Step(float deltaSeconds) {
 void World::SendPause(bool paused) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->created_ && c->IsAlive() && Visible(c->OwnerPtr()) && c->OwnerPtr()->ActiveInHierarchy()) c->OnPause(paused);
+        if (c->created_ && c->IsAlive() && Visible(c->OwnerPtr()) && c->OwnerPtr()->ActiveInHierarchy())
+            c->OnPause(paused);
     }
 }
 
 void World::SendQuit() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->created_ && c->IsAlive() && Visible(c->OwnerPtr()) && c->OwnerPtr()->ActiveInHierarchy()) c->OnQuit();
+        if (c->created_ && c->IsAlive() && Visible(c->OwnerPtr()) && c->OwnerPtr()->ActiveInHierarchy())
+            c->OnQuit();
     }
 }
 
@@ -535,7 +554,8 @@ void World::RunTimers() {
     }
     std::sort(due.begin(), due.end());
     for (const auto& [when, seq] : due) {
-        auto it = std::find_if(timers_.begin(), timers_.end(), [seq = seq](const Timer& t) { return t.seq == seq; });
+        auto it = std::find_if(timers_.begin(), timers_.end(),
+                               [seq = seq](const Timer& t) { return t.seq == seq; });
         if (it == timers_.end() || it->cancelled) continue;
         if (!it->life->alive) {
             it->cancelled = true;

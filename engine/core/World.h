@@ -27,10 +27,10 @@ namespace engine {
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    virtual void OnInput() {}        // after platform events, before start-up
-    virtual void OnBeforeFrame() {}  // after start-up, before the frame calls
-    virtual void OnRender() {}       // after the after-frame calls
-    virtual void OnFrameEnd() {}     // after end-of-frame routines, before destruction
+    virtual void OnInput() {}       // after platform events, before start-up
+    virtual void OnBeforeFrame() {} // after start-up, before the frame calls
+    virtual void OnRender() {}      // after the after-frame calls
+    virtual void OnFrameEnd() {}    // after end-of-frame routines, before destruction
 };
 
 // A scene load in the background: the scene is built (staged, invisible to the game) and waits at
@@ -76,10 +76,8 @@ public:
                              SceneObject* parent = nullptr);
 
     // Lookups (live objects of loaded scenes and kept-alive objects; staged scenes are invisible).
-    template <class T>
-    T* FindFirst(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> FindAll(bool includeInactive = false) const;
+    template <class T> T* FindFirst(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindAll(bool includeInactive = false) const;
     SceneObject* FindWithTag(const std::string& tag) const;
     std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
     SceneObject* FindByName(const std::string& name) const;
@@ -118,7 +116,7 @@ private:
         std::shared_ptr<LifeToken> life;
         std::string name;
         double due;
-        double interval;  // < 0: single call
+        double interval; // < 0: single call
         std::function<void()> fn;
         std::uint64_t seq;
         bool cancelled = false;
@@ -150,12 +148,12 @@ private:
     bool HasTimer(const Component* owner, const std::string& name) const;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> components_; // creation order
     // The components of each type looked up, kept until a component is added or removed: frames look up
     // the same few types every frame and must not cast every component to find them.
     struct TypedList {
         std::uint64_t generation = 0;
-        std::vector<std::pair<Component*, void*>> items;  // the component and its T*
+        std::vector<std::pair<Component*, void*>> items; // the component and its T*
     };
     template <class T> const std::vector<std::pair<Component*, void*>>& OfType() const;
     std::uint64_t componentsGeneration_ = 1;
@@ -170,9 +168,9 @@ private:
 
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string activeSceneName_;
-    int activeScene_ = 1;      // 0 is the kept-alive scene
+    int activeScene_ = 1; // 0 is the kept-alive scene
     int nextSceneId_ = 2;
-    int buildingScene_ = -1;   // scene id new objects go to while a builder runs
+    int buildingScene_ = -1; // scene id new objects go to while a builder runs
     std::vector<int> stagedScenes_;
     std::string pendingScene_;
     std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
@@ -182,8 +180,7 @@ private:
 
 // -- templates ---------------------------------------------------------------------------------
 
-template <class T>
-const std::vector<std::pair<Component*, void*>>& World::OfType() const {
+template <class T> const std::vector<std::pair<Component*, void*>>& World::OfType() const {
     TypedList& list = typed_[std::type_index(typeid(T))];
     if (list.generation != componentsGeneration_) {
         list.items.clear();
@@ -195,8 +192,7 @@ const std::vector<std::pair<Component*, void*>>& World::OfType() const {
     return list.items;
 }
 
-template <class T>
-T* World::FindFirst(bool includeInactive) const {
+template <class T> T* World::FindFirst(bool includeInactive) const {
     for (const auto& [c, t] : OfType<T>()) {
         if (!c->IsAlive() || !Visible(c->OwnerPtr())) continue;
         if (!includeInactive && !c->OwnerPtr()->ActiveInHierarchy()) continue;
@@ -205,8 +201,7 @@ T* World::FindFirst(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> World::FindAll(bool includeInactive) const {
+template <class T> std::vector<T*> World::FindAll(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& [c, t] : OfType<T>()) {
         if (!c->IsAlive() || !Visible(c->OwnerPtr())) continue;

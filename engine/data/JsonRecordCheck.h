@@ -13,23 +13,15 @@ namespace engine {
 
 namespace detail {
 
-template <class T>
-bool JsonKindMatches(const nlohmann::json& json);
+template <class T> bool JsonKindMatches(const nlohmann::json& json);
 
-template <class T, bool = std::is_enum_v<T>>
-struct IntegerOf {
-    using type = T;
-};
-template <class T>
-struct IntegerOf<T, true> {
-    using type = std::underlying_type_t<T>;
-};
+template <class T, bool = std::is_enum_v<T>> struct IntegerOf { using type = T; };
+template <class T> struct IntegerOf<T, true> { using type = std::underlying_type_t<T>; };
 
 class JsonRecordChecker {
 public:
     explicit JsonRecordChecker(const nlohmann::json& object_) : object(object_) {}
-    template <class F>
-    void operator()(const char* key, F&) {
+    template <class F> void operator()(const char* key, F&) {
         if (!ok) return;
         const auto found = object.find(key);
         if (found != object.end() && !found->is_null()) ok = JsonKindMatches<F>(*found);
@@ -40,8 +32,7 @@ private:
     const nlohmann::json& object;
 };
 
-template <class T>
-bool JsonKindMatches(const nlohmann::json& json) {
+template <class T> bool JsonKindMatches(const nlohmann::json& json) {
     if constexpr (std::is_same_v<T, bool>) {
         return json.is_boolean();
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -86,8 +77,9 @@ inline void DropNullListEntries(nlohmann::json& root) {
         nlohmann::json& json = *pending.back();
         pending.pop_back();
         if (json.is_array()) {
-            json.erase(std::remove_if(json.begin(), json.end(), [](const nlohmann::json& e) { return e.is_null(); }),
-                       json.end());
+            json.erase(
+                std::remove_if(json.begin(), json.end(), [](const nlohmann::json& e) { return e.is_null(); }),
+                json.end());
         }
         if (json.is_array() || json.is_object()) {
             for (auto& child : json)
@@ -99,8 +91,7 @@ inline void DropNullListEntries(nlohmann::json& root) {
 } // namespace detail
 
 // False, with the record untouched, for text that FromJson refuses and for any value of the wrong kind.
-template <JsonRecordType T>
-bool FromJsonStrict(std::string_view text, T& record) {
+template <JsonRecordType T> bool FromJsonStrict(std::string_view text, T& record) {
     if (!JsonDepthWithin(text, MaxRecordJsonDepth)) return false;
     try {
         nlohmann::json root = nlohmann::json::parse(text, nullptr, false);

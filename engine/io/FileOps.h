@@ -31,7 +31,8 @@ public:
     // where there are no links) and renamed over the old backup. On failure the main file is as it was,
     // and so is the backup unless only the last rename failed (then it already holds the main file).
     // Nothing is synced here: renames of synced files leave the old or the new state after a crash.
-    bool ReplaceWithBackup(const std::string& tempPath, const std::string& mainPath, const std::string& backupPath);
+    bool ReplaceWithBackup(const std::string& tempPath, const std::string& mainPath,
+                           const std::string& backupPath);
 };
 
 } // namespace engine

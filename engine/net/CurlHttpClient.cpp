@@ -18,7 +18,9 @@ struct CurlHttpClient::Transfer {
 namespace {
 
 // No caller reads a reply's body: drop it as it arrives.
-size_t DropBody(char*, size_t size, size_t count, void*) { return size * count; }
+size_t DropBody(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 void InitCurlOnce() {
     static std::once_flag once;
@@ -72,7 +74,8 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Start(const std::string& url, con
     if (!easy) return Failed("no transfer engine");
 
     // Every request is bounded; a missing or silly time-out gets a short one rather than none.
-    const double seconds = std::isfinite(timeoutSeconds) && timeoutSeconds > 0 ? std::min(timeoutSeconds, 120.0) : 10.0;
+    const double seconds =
+        std::isfinite(timeoutSeconds) && timeoutSeconds > 0 ? std::min(timeoutSeconds, 120.0) : 10.0;
     const long timeoutMs = std::max(1L, static_cast<long>(seconds * 1000.0));
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

@@ -30,7 +30,8 @@ public:
 
 private:
     struct Transfer;
-    std::shared_ptr<HttpOperation> Start(const std::string& url, const std::string* formBody, double timeoutSeconds);
+    std::shared_ptr<HttpOperation> Start(const std::string& url, const std::string* formBody,
+                                         double timeoutSeconds);
     void Loop();
 
     void* multi_ = nullptr;

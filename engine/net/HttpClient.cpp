@@ -13,7 +13,9 @@ namespace {
 
 class OfflineHttpClient : public HttpClient {
 public:
-    std::shared_ptr<HttpOperation> Get(const std::string&, double) override { return Failed("no HTTP client"); }
+    std::shared_ptr<HttpOperation> Get(const std::string&, double) override {
+        return Failed("no HTTP client");
+    }
     std::shared_ptr<HttpOperation> PostForm(const std::string&, const FormFields&, double) override {
         return Failed("no HTTP client");
     }
@@ -25,8 +27,8 @@ ServiceSlot<HttpClient, OfflineHttpClient>& Installed() {
 }
 
 bool KeptInForm(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
-           c == '.' || c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
+           c == '-' || c == '.' || c == '_';
 }
 
 void AppendEncoded(std::string& out, const std::string& text) {
@@ -134,7 +136,8 @@ std::shared_ptr<HttpOperation> FakeHttpClient::Get(const std::string& url, doubl
 std::shared_ptr<HttpOperation> FakeHttpClient::PostForm(const std::string& url, const FormFields& fields,
                                                         double timeoutSeconds) {
     auto op = std::make_shared<HttpOperation>();
-    requests.push_back({"POST", url, EncodeForm(fields), "application/x-www-form-urlencoded", timeoutSeconds, op});
+    requests.push_back(
+        {"POST", url, EncodeForm(fields), "application/x-www-form-urlencoded", timeoutSeconds, op});
     return op;
 }
 

@@ -21,7 +21,8 @@ bool Browser::IsOpenable(const std::string& url) {
     }
     // A host: something before the first '/', '?' or '#' after the scheme, and not only user info.
     const std::size_t end = url.find_first_of("/?#", Scheme.size());
-    std::string authority = url.substr(Scheme.size(), end == std::string::npos ? std::string::npos : end - Scheme.size());
+    std::string authority =
+        url.substr(Scheme.size(), end == std::string::npos ? std::string::npos : end - Scheme.size());
     const std::size_t at = authority.rfind('@');
     if (at != std::string::npos) authority = authority.substr(at + 1);
     return !authority.empty() && authority.front() != ':';

@@ -100,7 +100,7 @@ void Renderer::DrawLights(const Camera& camera) {
     const Vec3 origin = camera.ScreenToWorld({0, 0, 0});
     const float ppu = camera.PixelsPerUnit();
     auto quarterPixels = [&](float world) { return std::round(world * ppu * 4.0f); };
-    std::vector<float> key{static_cast<float>(cw), static_cast<float>(ch), static_cast<float>(cell), ppu,
+    std::vector<float> key{static_cast<float>(cw),  static_cast<float>(ch), static_cast<float>(cell), ppu,
                            quarterPixels(origin.x), quarterPixels(origin.y)};
     for (const Light2D* l : lights) {
         const Vec3 p = l->Owner().Position();

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/sdl/SdlAudioMixer.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -27,8 +27,10 @@ bool SdlPlatform::Init() {
     // show to nobody and the game would never end. One asked for by name is the caller's choice.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && !(asked && *asked) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        CoreLog::Error("No display was found (no X11 or Wayland server); --headless runs the game without one");
+    if (driver && !(asked && *asked) &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        CoreLog::Error(
+            "No display was found (no X11 or Wayland server); --headless runs the game without one");
         SDL_Quit();
         return false;
     }

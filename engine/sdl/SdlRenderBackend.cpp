@@ -42,7 +42,8 @@ void ToArgb(const Texture& t, const IntRect& r, std::vector<std::uint32_t>& out)
         const std::uint8_t* p = data + (static_cast<std::size_t>(r.y + y) * t.Width() + r.x) * 4;
         std::uint32_t* o = out.data() + static_cast<std::size_t>(y) * r.w;
         for (int x = 0; x < r.w; ++x, p += 4)
-            o[x] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+            o[x] =
+                (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
     }
 }
 
@@ -88,7 +89,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     b->window_ = window;
     b->renderer_ = renderer;
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0) b->keepScaledCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        b->keepScaledCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     b->UpdateSize();
     return b;
 }
@@ -208,8 +210,8 @@ SDL_Texture* SdlRenderBackend::ScaledCopy(const Texture& texture, const IntRect&
     }
     // The same stretch SDL itself does when it scales a picture, done once instead of on every draw.
     ToArgb(texture, source, scratch_);
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), source.w, source.h, 32, source.w * 4,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), source.w, source.h, 32,
+                                                          source.w * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (src && dst) {
         if (texture.smooth && (w != source.w || h != source.h))
@@ -218,7 +220,8 @@ SDL_Texture* SdlRenderBackend::ScaledCopy(const Texture& texture, const IntRect&
             SDL_SoftStretch(src, nullptr, dst, nullptr);
         if (flipX) {
             for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+                auto* row =
+                    reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
                 std::reverse(row, row + w);
             }
         }
@@ -253,16 +256,16 @@ void SdlRenderBackend::DrawTexture(const Texture& texture, IntRect source, FRect
         t = ScaledCopy(texture, source, w, h, flipX);
         src = {0, 0, w, h};
     }
-    const SDL_BlendMode mode = blend == BlendMode::Alpha && tint.a >= 1.0f && texture.IsOpaque()
-                                   ? SDL_BLENDMODE_NONE
-                                   : ToSdl(blend);
+    const SDL_BlendMode mode =
+        blend == BlendMode::Alpha && tint.a >= 1.0f && texture.IsOpaque() ? SDL_BLENDMODE_NONE : ToSdl(blend);
     if (!t) {
         t = Prepare(texture);
         if (!t) return;
         SDL_SetTextureBlendMode(t, mode);
         SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
         SDL_SetTextureAlphaMod(t, ToByte(tint.a));
-        SDL_RenderCopyExF(renderer_, t, &src, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, t, &src, &dst, 0.0, nullptr,
+                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
     SDL_SetTextureBlendMode(t, mode);
@@ -275,7 +278,8 @@ void SdlRenderBackend::DrawTexture(const Texture& texture, IntRect source, FRect
 void SdlRenderBackend::FillRect(FRect dest, Color color, BlendMode blend) {
     if (dest.w <= 0 || dest.h <= 0) return;
     // An opaque colour over anything is the colour: SDL fills that without blending each pixel.
-    const SDL_BlendMode mode = blend == BlendMode::Alpha && color.a >= 1.0f ? SDL_BLENDMODE_NONE : ToSdl(blend);
+    const SDL_BlendMode mode =
+        blend == BlendMode::Alpha && color.a >= 1.0f ? SDL_BLENDMODE_NONE : ToSdl(blend);
     if (mode == SDL_BLENDMODE_BLEND && color.a <= 0.0f) return;
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));

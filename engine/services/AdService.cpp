@@ -9,41 +9,63 @@ std::shared_ptr<AdService>& Installed() {
 }
 } // namespace
 
-std::shared_ptr<AdService> AdService::Get() { return Installed(); }
-void AdService::Set(std::shared_ptr<AdService> service) { Installed() = std::move(service); }
+std::shared_ptr<AdService> AdService::Get() {
+    return Installed();
+}
+void AdService::Set(std::shared_ptr<AdService> service) {
+    Installed() = std::move(service);
+}
 
 const char* AdInitErrorName(AdInitError e) {
     switch (e) {
-    case AdInitError::Unknown: return "UNKNOWN";
-    case AdInitError::InternalError: return "INTERNAL_ERROR";
-    case AdInitError::InvalidArgument: return "INVALID_ARGUMENT";
-    case AdInitError::AdBlockerDetected: return "AD_BLOCKER_DETECTED";
+    case AdInitError::Unknown:
+        return "UNKNOWN";
+    case AdInitError::InternalError:
+        return "INTERNAL_ERROR";
+    case AdInitError::InvalidArgument:
+        return "INVALID_ARGUMENT";
+    case AdInitError::AdBlockerDetected:
+        return "AD_BLOCKER_DETECTED";
     }
     return "UNKNOWN";
 }
 
 const char* AdLoadErrorName(AdLoadError e) {
     switch (e) {
-    case AdLoadError::Unknown: return "UNKNOWN";
-    case AdLoadError::Initialize: return "INITIALIZE_FAILED";
-    case AdLoadError::InternalError: return "INTERNAL_ERROR";
-    case AdLoadError::InvalidArgument: return "INVALID_ARGUMENT";
-    case AdLoadError::NoFill: return "NO_FILL";
-    case AdLoadError::Timeout: return "TIMEOUT";
+    case AdLoadError::Unknown:
+        return "UNKNOWN";
+    case AdLoadError::Initialize:
+        return "INITIALIZE_FAILED";
+    case AdLoadError::InternalError:
+        return "INTERNAL_ERROR";
+    case AdLoadError::InvalidArgument:
+        return "INVALID_ARGUMENT";
+    case AdLoadError::NoFill:
+        return "NO_FILL";
+    case AdLoadError::Timeout:
+        return "TIMEOUT";
     }
     return "UNKNOWN";
 }
 
 const char* AdShowErrorName(AdShowError e) {
     switch (e) {
-    case AdShowError::NotInitialized: return "NOT_INITIALIZED";
-    case AdShowError::NotReady: return "NOT_READY";
-    case AdShowError::VideoPlayerError: return "VIDEO_PLAYER_ERROR";
-    case AdShowError::InvalidArgument: return "INVALID_ARGUMENT";
-    case AdShowError::NoConnection: return "NO_CONNECTION";
-    case AdShowError::AlreadyShowing: return "ALREADY_SHOWING";
-    case AdShowError::InternalError: return "INTERNAL_ERROR";
-    case AdShowError::Unknown: return "UNKNOWN";
+    case AdShowError::NotInitialized:
+        return "NOT_INITIALIZED";
+    case AdShowError::NotReady:
+        return "NOT_READY";
+    case AdShowError::VideoPlayerError:
+        return "VIDEO_PLAYER_ERROR";
+    case AdShowError::InvalidArgument:
+        return "INVALID_ARGUMENT";
+    case AdShowError::NoConnection:
+        return "NO_CONNECTION";
+    case AdShowError::AlreadyShowing:
+        return "ALREADY_SHOWING";
+    case AdShowError::InternalError:
+        return "INTERNAL_ERROR";
+    case AdShowError::Unknown:
+        return "UNKNOWN";
     }
     return "UNKNOWN";
 }

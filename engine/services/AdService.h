@@ -16,8 +16,16 @@ enum class AdCompletionState { SKIPPED = 0, COMPLETED = 1, UNKNOWN = 2 };
 
 enum class AdInitError { Unknown, InternalError, InvalidArgument, AdBlockerDetected };
 enum class AdLoadError { Unknown, Initialize, InternalError, InvalidArgument, NoFill, Timeout };
-enum class AdShowError { NotInitialized, NotReady, VideoPlayerError, InvalidArgument, NoConnection,
-                         AlreadyShowing, InternalError, Unknown };
+enum class AdShowError {
+    NotInitialized,
+    NotReady,
+    VideoPlayerError,
+    InvalidArgument,
+    NoConnection,
+    AlreadyShowing,
+    InternalError,
+    Unknown
+};
 
 const char* AdInitErrorName(AdInitError e);
 const char* AdLoadErrorName(AdLoadError e);
@@ -34,13 +42,15 @@ class IAdLoadListener {
 public:
     virtual ~IAdLoadListener() = default;
     virtual void OnAdLoaded(const std::string& placementId) = 0;
-    virtual void OnAdFailedToLoad(const std::string& placementId, AdLoadError error, const std::string& message) = 0;
+    virtual void OnAdFailedToLoad(const std::string& placementId, AdLoadError error,
+                                  const std::string& message) = 0;
 };
 
 class IAdShowListener {
 public:
     virtual ~IAdShowListener() = default;
-    virtual void OnShowFailure(const std::string& placementId, AdShowError error, const std::string& message) = 0;
+    virtual void OnShowFailure(const std::string& placementId, AdShowError error,
+                               const std::string& message) = 0;
     virtual void OnShowStart(const std::string& placementId) = 0;
     virtual void OnShowClick(const std::string& placementId) = 0;
     virtual void OnShowComplete(const std::string& placementId, AdCompletionState state) = 0;
@@ -49,7 +59,8 @@ public:
 class AdService {
 public:
     virtual ~AdService() = default;
-    virtual void Initialize(const std::string& gameId, bool testMode, ServiceListener<IAdInitListener> listener) = 0;
+    virtual void Initialize(const std::string& gameId, bool testMode,
+                            ServiceListener<IAdInitListener> listener) = 0;
     virtual void Load(const std::string& placementId, ServiceListener<IAdLoadListener> listener) = 0;
     virtual void Show(const std::string& placementId, ServiceListener<IAdShowListener> listener) = 0;
 

@@ -19,7 +19,8 @@ void DelayedCalls::RunDue() {
             ++it;
         }
     }
-    for (Call& c : due) c.fn();
+    for (Call& c : due)
+        c.fn();
 }
 
 } // namespace engine

@@ -20,17 +20,23 @@ struct ModeWord {
     LocalAdService::Mode mode;
 };
 constexpr ModeWord ModeWordTable[] = {
-    {"interactive", LocalAdService::Mode::Interactive}, {"complete", LocalAdService::Mode::Complete},
-    {"skip", LocalAdService::Mode::Skip},               {"unknown", LocalAdService::Mode::Unknown},
-    {"fail-show", LocalAdService::Mode::FailShow},      {"fail-load", LocalAdService::Mode::FailLoad},
-    {"fail-init", LocalAdService::Mode::FailInit},      {"no-init", LocalAdService::Mode::NoInit},
+    {"interactive", LocalAdService::Mode::Interactive},
+    {"complete", LocalAdService::Mode::Complete},
+    {"skip", LocalAdService::Mode::Skip},
+    {"unknown", LocalAdService::Mode::Unknown},
+    {"fail-show", LocalAdService::Mode::FailShow},
+    {"fail-load", LocalAdService::Mode::FailLoad},
+    {"fail-init", LocalAdService::Mode::FailInit},
+    {"no-init", LocalAdService::Mode::NoInit},
     {"manual", LocalAdService::Mode::Manual},
 };
 
 constexpr int OverlaySortOrder = 1000; // above every canvas of the game
 constexpr Vec2 BodySize{1280, 720};
 
-float Smooth(float edge, float d) { return std::clamp(0.5f - d / edge, 0.0f, 1.0f); }
+float Smooth(float edge, float d) {
+    return std::clamp(0.5f - d / edge, 0.0f, 1.0f);
+}
 
 // The advert itself: a sunset over hills with a fizzy drink in front, painted pixel by pixel.
 SpritePtr AdPicture() {
@@ -42,7 +48,8 @@ SpritePtr AdPicture() {
             Color c{0.98f - 0.30f * fy, 0.55f + 0.25f * fy, 0.45f + 0.35f * fy, 1};
             const float sun = std::hypot(x - 340.0f, y - 120.0f) - 46.0f;
             const float sunCover = Smooth(2.0f, sun);
-            c = {c.r + (1.0f - c.r) * sunCover, c.g + (0.92f - c.g) * sunCover, c.b + (0.55f - c.b) * sunCover, 1};
+            c = {c.r + (1.0f - c.r) * sunCover, c.g + (0.92f - c.g) * sunCover,
+                 c.b + (0.55f - c.b) * sunCover, 1};
             const float hill = y - (205.0f + 28.0f * std::sin(x * 0.018f));
             if (hill > 0) c = {0.20f, 0.45f + 0.1f * std::sin(x * 0.05f), 0.30f, 1};
             // The bottle: a rounded body and a neck.
@@ -94,21 +101,27 @@ const char* LocalAdService::ModeWords() {
     return "interactive, complete, skip, unknown, fail-show, fail-load, fail-init, no-init or manual";
 }
 
-LocalAdService::LocalAdService(World& world, Mode mode) : world_(world), mode_(mode) { world_.AddSystem(this); }
+LocalAdService::LocalAdService(World& world, Mode mode) : world_(world), mode_(mode) {
+    world_.AddSystem(this);
+}
 
-LocalAdService::~LocalAdService() { world_.RemoveSystem(this); }
+LocalAdService::~LocalAdService() {
+    world_.RemoveSystem(this);
+}
 
 bool LocalAdService::IsReady(const std::string& placementId) const {
     return std::find(ready_.begin(), ready_.end(), placementId) != ready_.end();
 }
 
-void LocalAdService::Initialize(const std::string& gameId, bool testMode, ServiceListener<IAdInitListener> listener) {
+void LocalAdService::Initialize(const std::string& gameId, bool testMode,
+                                ServiceListener<IAdInitListener> listener) {
     calls_.push_back("init " + gameId);
     testMode_ = testMode;
     initListener_ = listener;
     switch (mode_) {
     case Mode::Manual:
-    case Mode::NoInit: return;
+    case Mode::NoInit:
+        return;
     case Mode::FailInit:
         later_.After(AnswerDelay, [listener] {
             listener.Post([](IAdInitListener& l) {
@@ -116,10 +129,12 @@ void LocalAdService::Initialize(const std::string& gameId, bool testMode, Servic
             });
         });
         return;
-    default: break;
+    default:
+        break;
     }
     if (gameId.empty()) {
-        listener.Post([](IAdInitListener& l) { l.OnInitializationFailed(AdInitError::InvalidArgument, "no game id"); });
+        listener.Post(
+            [](IAdInitListener& l) { l.OnInitializationFailed(AdInitError::InvalidArgument, "no game id"); });
         return;
     }
     later_.After(AnswerDelay, [this] { FinishInit(true); });
@@ -163,7 +178,9 @@ void LocalAdService::Show(const std::string& placementId, ServiceListener<IAdSho
     showListeners_[placementId] = listener;
     if (mode_ == Mode::Manual) return;
     auto fail = [&](AdShowError error, const char* message) {
-        listener.Post([placementId, error, message](IAdShowListener& l) { l.OnShowFailure(placementId, error, message); });
+        listener.Post([placementId, error, message](IAdShowListener& l) {
+            l.OnShowFailure(placementId, error, message);
+        });
     };
     if (mode_ == Mode::FailShow) return fail(AdShowError::InternalError, "the stand-in was told to fail");
     if (showing_.active) return fail(AdShowError::AlreadyShowing, "an ad is already showing");
@@ -242,7 +259,8 @@ void LocalAdService::BuildOverlay() {
         });
 
         if (testMode_)
-            AddText(w, dim, "AdTestBadge", "TEST AD", 44, {0.5f, 1}, {0, -60}, {400, 80}, {1, 0.85f, 0.2f, 1});
+            AddText(w, dim, "AdTestBadge", "TEST AD", 44, {0.5f, 1}, {0, -60}, {400, 80},
+                    {1, 0.85f, 0.2f, 1});
         return canvas;
     });
     world_.KeepAlive(root);
@@ -254,8 +272,9 @@ void LocalAdService::UpdateCountdown() {
     const double left = CountdownSeconds - (Time::SinceStart() - showing_.startedAt);
     if (left <= 0) showing_.countdownOver = true;
     if (Label* label = countdown_.Get())
-        label->text = showing_.countdownOver ? "Reward earned"
-                                             : "Reward in " + std::to_string(static_cast<int>(std::ceil(left)));
+        label->text = showing_.countdownOver
+                          ? "Reward earned"
+                          : "Reward in " + std::to_string(static_cast<int>(std::ceil(left)));
 }
 
 void LocalAdService::OnInput() {
@@ -269,9 +288,12 @@ void LocalAdService::OnInput() {
     }
     UpdateCountdown();
     if (!showing_.countdownOver) return;
-    if (mode_ == Mode::Complete) EndShowing(AdCompletionState::COMPLETED);
-    else if (mode_ == Mode::Skip) EndShowing(AdCompletionState::SKIPPED);
-    else if (mode_ == Mode::Unknown) EndShowing(AdCompletionState::UNKNOWN);
+    if (mode_ == Mode::Complete)
+        EndShowing(AdCompletionState::COMPLETED);
+    else if (mode_ == Mode::Skip)
+        EndShowing(AdCompletionState::SKIPPED);
+    else if (mode_ == Mode::Unknown)
+        EndShowing(AdCompletionState::UNKNOWN);
 }
 
 } // namespace engine

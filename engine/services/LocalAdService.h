@@ -20,7 +20,9 @@ namespace engine {
 
 class Label;
 
-class LocalAdService : public AdService, public FrameSystem, public std::enable_shared_from_this<LocalAdService> {
+class LocalAdService : public AdService,
+                       public FrameSystem,
+                       public std::enable_shared_from_this<LocalAdService> {
 public:
     enum class Mode {
         Interactive, // the player closes the ad
@@ -37,7 +39,7 @@ public:
     static bool ParseMode(const std::string& word, Mode& out);
     static const char* ModeWords();
 
-    static constexpr double AnswerDelay = 0.2;    // seconds before an init or load answers
+    static constexpr double AnswerDelay = 0.2; // seconds before an init or load answers
     static constexpr double CountdownSeconds = 5.0;
 
     explicit LocalAdService(World& world, Mode mode = Mode::Interactive);
@@ -48,7 +50,8 @@ public:
     bool IsShowing() const { return showing_.active; }
     bool IsReady(const std::string& placementId) const;
 
-    void Initialize(const std::string& gameId, bool testMode, ServiceListener<IAdInitListener> listener) override;
+    void Initialize(const std::string& gameId, bool testMode,
+                    ServiceListener<IAdInitListener> listener) override;
     void Load(const std::string& placementId, ServiceListener<IAdLoadListener> listener) override;
     void Show(const std::string& placementId, ServiceListener<IAdShowListener> listener) override;
 

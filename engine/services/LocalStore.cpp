@@ -1,8 +1,8 @@
 #include "engine/services/LocalStore.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
@@ -47,23 +47,29 @@ private:
     std::weak_ptr<LocalStore> store_;
 };
 
-bool LocalStore::ParseMode(const std::string& word, const std::string& argument, Mode& mode, std::string& error) {
+bool LocalStore::ParseMode(const std::string& word, const std::string& argument, Mode& mode,
+                           std::string& error) {
     struct Word {
         const char* word;
         Mode mode;
         bool needsArgument;
     };
     static constexpr Word Words[] = {
-        {"ok", Mode::Ok, false},           {"fail", Mode::Fail, false},
-        {"cancel", Mode::Cancel, false},   {"unavailable", Mode::Unavailable, true},
-        {"late", Mode::Late, true},        {"fail-init", Mode::FailInit, false},
+        {"ok", Mode::Ok, false},
+        {"fail", Mode::Fail, false},
+        {"cancel", Mode::Cancel, false},
+        {"unavailable", Mode::Unavailable, true},
+        {"late", Mode::Late, true},
+        {"fail-init", Mode::FailInit, false},
         {"fail-init-message", Mode::FailInitMessage, false},
-        {"no-init", Mode::NoInit, false},  {"manual", Mode::Manual, false},
+        {"no-init", Mode::NoInit, false},
+        {"manual", Mode::Manual, false},
     };
     for (const Word& w : Words) {
         if (word != w.word) continue;
         if (w.needsArgument && argument.empty()) {
-            error = std::string("the store mode '") + w.word + "' needs " + (w.mode == Mode::Late ? "seconds" : "a product id");
+            error = std::string("the store mode '") + w.word + "' needs " +
+                    (w.mode == Mode::Late ? "seconds" : "a product id");
             return false;
         }
         if (!w.needsArgument && !argument.empty()) {
@@ -73,7 +79,8 @@ bool LocalStore::ParseMode(const std::string& word, const std::string& argument,
         if (w.mode == Mode::Late) {
             double s = -1;
             auto [p, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), s);
-            if (ec != std::errc() || p != argument.data() + argument.size() || !std::isfinite(s) || s < 0 || s > 3600) {
+            if (ec != std::errc() || p != argument.data() + argument.size() || !std::isfinite(s) || s < 0 ||
+                s > 3600) {
                 error = "'late' needs a number of seconds from 0 to 3600, not '" + argument + "'";
                 return false;
             }
@@ -97,7 +104,9 @@ LocalStore::LocalStore(World& world, std::string folder)
     world_.AddSystem(this);
 }
 
-LocalStore::~LocalStore() { world_.RemoveSystem(this); }
+LocalStore::~LocalStore() {
+    world_.RemoveSystem(this);
+}
 
 void LocalStore::SetMode(Mode mode, const std::string& argument) {
     mode_ = mode;
@@ -132,7 +141,8 @@ std::shared_ptr<const Product> LocalStore::ProductFor(const std::string& id) con
     return made;
 }
 
-void LocalStore::Initialize(ServiceListener<IStoreListener> listener, const std::vector<ProductDefinition>& products) {
+void LocalStore::Initialize(ServiceListener<IStoreListener> listener,
+                            const std::vector<ProductDefinition>& products) {
     listener_ = listener;
     products_.clear();
     for (const ProductDefinition& d : products) {
@@ -146,20 +156,26 @@ void LocalStore::Initialize(ServiceListener<IStoreListener> listener, const std:
     }
     switch (mode_) {
     case Mode::NoInit:
-    case Mode::Manual: return;
+    case Mode::Manual:
+        return;
     case Mode::FailInit:
-        listener_.Post([](IStoreListener& l) { l.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable); });
+        listener_.Post([](IStoreListener& l) {
+            l.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+        });
         return;
     case Mode::FailInitMessage:
         listener_.Post([](IStoreListener& l) {
             l.OnInitializeFailed(InitializationFailureReason::AppNotKnown, "the stand-in was told to refuse");
         });
         return;
-    default: Connect();
+    default:
+        Connect();
     }
 }
 
-void LocalStore::FinishInit() { Connect(); }
+void LocalStore::FinishInit() {
+    Connect();
+}
 
 void LocalStore::Connect() {
     if (!controller_) controller_ = std::make_shared<Controller>(weak_from_this());
@@ -171,7 +187,8 @@ void LocalStore::Connect() {
         auto self = weak.lock();
         if (!self) return;
         self->connected_ = true;
-        for (const Open& open : std::vector<Open>(self->open_)) self->Report(open);
+        for (const Open& open : std::vector<Open>(self->open_))
+            self->Report(open);
     });
 }
 
@@ -181,15 +198,17 @@ void LocalStore::StartPurchase(const std::shared_ptr<const Product>& product) {
     auto fail = [&](PurchaseFailureReason reason) {
         listener_.Post([product, reason](IStoreListener& l) { l.OnPurchaseFailed(product.get(), reason); });
     };
-    const bool open = std::any_of(open_.begin(), open_.end(), [&](const Open& o) { return o.productId == id; }) ||
-                      std::find(inFlight_.begin(), inFlight_.end(), id) != inFlight_.end();
+    const bool open =
+        std::any_of(open_.begin(), open_.end(), [&](const Open& o) { return o.productId == id; }) ||
+        std::find(inFlight_.begin(), inFlight_.end(), id) != inFlight_.end();
     if (open) return fail(PurchaseFailureReason::ExistingPurchasePending);
     if (!Find(id) || !product->availableToPurchase || (mode_ == Mode::Unavailable && argument_ == id))
         return fail(PurchaseFailureReason::ProductUnavailable);
     if (mode_ == Mode::Cancel) return fail(PurchaseFailureReason::UserCancelled);
     if (mode_ == Mode::Fail) {
         listener_.Post([product](IStoreListener& l) {
-            const PurchaseFailureDescription d{product->definition.id, PurchaseFailureReason::PaymentDeclined, "card refused"};
+            const PurchaseFailureDescription d{product->definition.id, PurchaseFailureReason::PaymentDeclined,
+                                               "card refused"};
             l.OnPurchaseFailed(product.get(), &d);
         });
         return;
@@ -228,22 +247,26 @@ void LocalStore::Confirm(const std::string& transactionId) {
 
 std::vector<std::string> LocalStore::UnconfirmedProductIds() const {
     std::vector<std::string> ids;
-    for (const Open& o : open_) ids.push_back(o.productId);
+    for (const Open& o : open_)
+        ids.push_back(o.productId);
     return ids;
 }
 
-void LocalStore::OnInput() { later_.RunDue(); }
+void LocalStore::OnInput() {
+    later_.RunDue();
+}
 
 void LocalStore::Load() {
     std::string text;
     if (path_.empty() || !Files::ReadAllText(path_, text)) return;
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) return; // a damaged file is a store that remembers nothing
-    if (j.contains("next") && j["next"].is_number_integer()) nextTransaction_ = std::max<std::int64_t>(1, j["next"].get<std::int64_t>());
+    if (j.contains("next") && j["next"].is_number_integer())
+        nextTransaction_ = std::max<std::int64_t>(1, j["next"].get<std::int64_t>());
     if (!j.contains("open") || !j["open"].is_array()) return;
     for (const auto& e : j["open"]) {
-        if (!e.is_object() || !e.contains("product") || !e["product"].is_string() || !e.contains("transaction") ||
-            !e["transaction"].is_string())
+        if (!e.is_object() || !e.contains("product") || !e["product"].is_string() ||
+            !e.contains("transaction") || !e["transaction"].is_string())
             continue;
         open_.push_back({e["product"].get<std::string>(), e["transaction"].get<std::string>()});
     }
@@ -252,7 +275,8 @@ void LocalStore::Load() {
 void LocalStore::Store() const {
     if (path_.empty()) return;
     nlohmann::json open = nlohmann::json::array();
-    for (const Open& o : open_) open.push_back({{"product", o.productId}, {"transaction", o.transactionId}});
+    for (const Open& o : open_)
+        open.push_back({{"product", o.productId}, {"transaction", o.transactionId}});
     const nlohmann::json j = {{"next", nextTransaction_}, {"open", open}};
     Files::WriteAllText(path_, j.dump());
 }

@@ -21,19 +21,20 @@ namespace engine {
 class LocalStore : public StoreService, public FrameSystem, public std::enable_shared_from_this<LocalStore> {
 public:
     enum class Mode {
-        Ok,               // purchases go through
-        Fail,             // purchases are declined, with a description
-        Cancel,           // the player cancels every purchase
-        Unavailable,      // the product named by the argument cannot be bought
-        Late,             // purchases arrive after the argument's seconds
-        FailInit,         // the connection is refused
-        FailInitMessage,  // ... with a message
-        NoInit,           // the connection never answers
-        Manual,           // the connection waits for FinishInit
+        Ok,              // purchases go through
+        Fail,            // purchases are declined, with a description
+        Cancel,          // the player cancels every purchase
+        Unavailable,     // the product named by the argument cannot be bought
+        Late,            // purchases arrive after the argument's seconds
+        FailInit,        // the connection is refused
+        FailInitMessage, // ... with a message
+        NoInit,          // the connection never answers
+        Manual,          // the connection waits for FinishInit
     };
     // "ok", "fail", "cancel", "unavailable ID", "late SECONDS", "fail-init", "fail-init-message",
     // "no-init", "manual"; false (and a reason) for anything else.
-    static bool ParseMode(const std::string& word, const std::string& argument, Mode& mode, std::string& error);
+    static bool ParseMode(const std::string& word, const std::string& argument, Mode& mode,
+                          std::string& error);
     static const char* ModeWords();
 
     static constexpr double PurchaseDelay = 0.5;
@@ -49,7 +50,8 @@ public:
     void SetCurrency(const std::string& isoCode);
     const std::string& Currency() const { return currency_; }
 
-    void Initialize(ServiceListener<IStoreListener> listener, const std::vector<ProductDefinition>& products) override;
+    void Initialize(ServiceListener<IStoreListener> listener,
+                    const std::vector<ProductDefinition>& products) override;
     void OnInput() override;
 
     // Adds a purchase of `productId` to the store's memory: reported now when connected, else at the next

@@ -10,14 +10,12 @@
 
 namespace engine {
 
-template <class T>
-class ServiceListener {
+template <class T> class ServiceListener {
 public:
     ServiceListener() = default;
     // `life` empty: a listener that is not a world object (tests) and lives as long as the service needs.
     ServiceListener(T* target, std::shared_ptr<LifeToken> life) : target_(target), life_(std::move(life)) {}
-    template <class U>
-    static ServiceListener Of(U* object) {
+    template <class U> static ServiceListener Of(U* object) {
         return ServiceListener(object, object ? object->Life() : nullptr);
     }
 

@@ -42,9 +42,16 @@ struct Purchase {
 enum class PurchaseProcessingResult { Complete, Pending };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
-enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
-                                   SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction,
-                                   Unknown };
+enum class PurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    SignatureInvalid,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction,
+    Unknown
+};
 
 const char* InitializationFailureReasonName(InitializationFailureReason r);
 const char* PurchaseFailureReasonName(PurchaseFailureReason r);

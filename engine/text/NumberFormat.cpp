@@ -99,7 +99,8 @@ DecimalText SignificantDecimal(double value, int digits) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific, digits - 1);
-    const ScientificDigits scientific = ReadScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+    const ScientificDigits scientific =
+        ReadScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
     const std::string& mantissa = scientific.digits;
     const int exponent = scientific.exponent;
 
@@ -180,7 +181,8 @@ template <typename Float> std::string FormatShortestOf(Float value, int roundTri
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const ScientificDigits scientific = ReadScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+    const ScientificDigits scientific =
+        ReadScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
     const std::string& digits = scientific.digits;
     const int exponent = scientific.exponent;
 
@@ -244,7 +246,8 @@ std::string ApplyCustom(DecimalText number, const CustomPattern& pattern) {
         fraction.pop_back();
     std::string& integer = number.integerDigits;
     if (integer == "0" && pattern.minIntegerDigits == 0) integer.clear();
-    if (integer.size() < pattern.minIntegerDigits) integer.insert(0, pattern.minIntegerDigits - integer.size(), '0');
+    if (integer.size() < pattern.minIntegerDigits)
+        integer.insert(0, pattern.minIntegerDigits - integer.size(), '0');
     return Render(number);
 }
 

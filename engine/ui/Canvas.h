@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 class Canvas : public Component, public ScreenLayer {
 public:
     int sortingOrder = 0;

@@ -8,8 +8,8 @@ namespace engine {
 
 class FlowLayoutGroup : public Component {
 public:
-    float spacing = 24.0f;    // between neighbours in a row
-    float rowSpacing = 8.0f;  // between rows
+    float spacing = 24.0f;   // between neighbours in a row
+    float rowSpacing = 8.0f; // between rows
 
     void OnCreate() override;
     void OnAfterFrame() override { Rebuild(); }

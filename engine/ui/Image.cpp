@@ -9,7 +9,8 @@ namespace engine {
 Image::Borders Image::ScreenBorders(const UiMapping& map, const FRect& d) const {
     const float sx = std::abs(map.scale.x), sy = std::abs(map.scale.y);
     // Borders in layout units are the sprite's pixels; shrink them evenly when the element is smaller.
-    Borders b{sprite->borderLeft * sx, sprite->borderRight * sx, sprite->borderBottom * sy, sprite->borderTop * sy};
+    Borders b{sprite->borderLeft * sx, sprite->borderRight * sx, sprite->borderBottom * sy,
+              sprite->borderTop * sy};
     if (b.left + b.right > d.w && b.left + b.right > 0) {
         const float k = d.w / (b.left + b.right);
         b.left *= k;

@@ -19,7 +19,8 @@ public:
     bool sliced = false;
 
     void Draw(const UiDrawContext& ctx) override;
-    bool OpaquePart(float groupAlpha, const UiMapping& map, const FRect& screenRect, FRect& part) const override;
+    bool OpaquePart(float groupAlpha, const UiMapping& map, const FRect& screenRect,
+                    FRect& part) const override;
 
 private:
     // The sprite's borders on screen for an element drawn at d.

@@ -68,7 +68,8 @@ void InputField::OnFrame() {
     // One character at a time, so a full field stops taking characters but still reports each change.
     for (char32_t c : Utf8ToUtf32(in.TypedText())) {
         if (c < 0x20 || c == 0x7F) continue;
-        if (characterLimit > 0 && Utf8ToUtf32(text_).size() >= static_cast<std::size_t>(characterLimit)) break;
+        if (characterLimit > 0 && Utf8ToUtf32(text_).size() >= static_cast<std::size_t>(characterLimit))
+            break;
         Apply(text_ + Utf32ToUtf8(std::u32string(1, c)), true);
     }
     for (UiKey k : in.Keys()) {

@@ -70,14 +70,16 @@ namespace {
 constexpr float Unbounded = 1e30f;
 
 bool Within(const FRect& inner, const FRect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() &&
+           inner.YMax() <= outer.YMax();
 }
 
 // The part of the screen an element surely paints opaquely: its opaque part inside its clip, less a pixel
 // each side for the backend's rounding, open past any screen edge it reaches.
 bool OpaqueArea(const UiElement& e, const FRect& screen, FRect& out) {
     FRect r;
-    if (e.group.alpha <= 0.0f || !e.graphic->OpaquePart(e.group.alpha, e.map, e.map.Apply(e.rect), r)) return false;
+    if (e.group.alpha <= 0.0f || !e.graphic->OpaquePart(e.group.alpha, e.map, e.map.Apply(e.rect), r))
+        return false;
     if (e.clipped) r = r.Intersect(e.clip);
     if (r.w <= 2.0f || r.h <= 2.0f) return false;
     const float x0 = r.x <= screen.x ? -Unbounded : r.x + 1.0f;
@@ -110,9 +112,9 @@ void UiTraversal::Draw(const std::vector<UiElement>& elements, RenderBackend& ba
             if (covers.size() < MaxCovers) {
                 covers.push_back(area);
             } else {
-                auto smallest = std::min_element(covers.begin(), covers.end(), [](const FRect& a, const FRect& c) {
-                    return a.w * a.h < c.w * c.h;
-                });
+                auto smallest =
+                    std::min_element(covers.begin(), covers.end(),
+                                     [](const FRect& a, const FRect& c) { return a.w * a.h < c.w * c.h; });
                 if (smallest->w * smallest->h < area.w * area.h) *smallest = area;
             }
         }

@@ -45,7 +45,9 @@ void GameManager::OnDestroy() {
     }
 }
 
-SaveData* GameManager::GetCurrentSave() { return currentSave ? &*currentSave : nullptr; }
+SaveData* GameManager::GetCurrentSave() {
+    return currentSave ? &*currentSave : nullptr;
+}
 
 IFurnitureInteraction* GameManager::FindBed() const {
     engine::SceneObject* bed = Owner().GetWorld().FindWithTag("Bed");
@@ -67,7 +69,8 @@ Routine GameManager::LoadGameSequence() {
         arrival->record = std::move(record);
         arrival->arrived = true;
     });
-    while (!arrival->arrived) co_await WaitFrame{};
+    while (!arrival->arrived)
+        co_await WaitFrame{};
 
     if (arrival->record) {
         currentSave = std::move(arrival->record);

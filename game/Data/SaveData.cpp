@@ -2,7 +2,9 @@
 
 #include "engine/data/JsonRecordCheck.h"
 
-std::string SaveDataToText(const SaveData& record) { return engine::ToJson(record); }
+std::string SaveDataToText(const SaveData& record) {
+    return engine::ToJson(record);
+}
 
 std::optional<SaveData> SaveDataFromText(std::string_view text) {
     SaveData record;

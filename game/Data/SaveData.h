@@ -12,12 +12,11 @@
 struct PlayerData {
     engine::Vec3 Position{0.0f, 0.0f, 0.0f};
     engine::Vec3 CameraPosition{-0.648f, 0.0f, -10.0f};
-    std::int64_t Money = 0;  // kept for the file's shape; nothing uses it
+    std::int64_t Money = 0; // kept for the file's shape; nothing uses it
     std::string InteractingFurnitureName;
     std::vector<std::string> ArrivedFurnitureNames;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("Position", Position);
         v("CameraPosition", CameraPosition);
         v("Money", Money);
@@ -32,8 +31,7 @@ struct PayAppData {
     float GrandTotal = 0.0f;
     bool IsWalletLinked = false;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("WalletId", WalletId);
         v("GrandTotal", GrandTotal);
         v("IsWalletLinked", IsWalletLinked);
@@ -47,8 +45,7 @@ struct StatsData {
     int TotalVideos = 0;
     float TotalEarnings = 0.0f;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("TotalSubs", TotalSubs);
         v("TotalViews", TotalViews);
         v("TotalVideos", TotalVideos);
@@ -76,8 +73,7 @@ struct MonetizationData {
     // Stream order: ad revenue, affiliate links, sponsorships, merchandise.
     std::vector<int> LastTotals{0, 0, 0, 0};
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("TotalAffiliateClicks", TotalAffiliateClicks);
         v("AffiliateRate", AffiliateRate);
         v("AffiliateLinksEarnings", AffiliateLinksEarnings);
@@ -102,8 +98,7 @@ struct ProfileData {
     std::string Name;
     std::string JoinedDate;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("Name", Name);
         v("JoinedDate", JoinedDate);
     }
@@ -116,8 +111,7 @@ struct ShopPurchaseData {
     bool Purchased = false;
     int AdsWatched = 0;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("SectionName", SectionName);
         v("ItemIndex", ItemIndex);
         v("Purchased", Purchased);
@@ -130,8 +124,7 @@ struct PostButtonData {
     int ConfigIndex = 0;
     std::int64_t CooldownEndTimeTicks = 0;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("ConfigIndex", ConfigIndex);
         v("CooldownEndTimeTicks", CooldownEndTimeTicks);
     }
@@ -151,12 +144,11 @@ struct VideoSessionData {
     int LiveMerchItemsSold = 0;
     int PrevLiveViewers = 0;
     int LastViewCount = 0;
-    int CommittedAffiliateClicks = 0;  // kept for the file's shape; nothing uses them
+    int CommittedAffiliateClicks = 0; // kept for the file's shape; nothing uses them
     int CommittedAdsWatched = 0;
     int CommittedMerchItemsSold = 0;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("IsActive", IsActive);
         v("ConfigIndex", ConfigIndex);
         v("StartTimeUtcTicks", StartTimeUtcTicks);
@@ -187,8 +179,7 @@ struct SaveData {
     bool HasSeenTutorial = false;
     VideoSessionData VideoSession;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("Player", Player);
         v("PayApp", PayApp);
         v("Stats", Stats);

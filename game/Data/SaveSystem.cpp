@@ -135,10 +135,16 @@ void SaveSystem::SaveGame(const SaveData& record) {
     SaveWriter::Get().Queue(SaveDataToText(record));
 }
 
-bool SaveSystem::Flush(std::chrono::milliseconds timeout) { return SaveWriter::Get().WaitIdle(timeout); }
+bool SaveSystem::Flush(std::chrono::milliseconds timeout) {
+    return SaveWriter::Get().WaitIdle(timeout);
+}
 
-std::uint64_t SaveSystem::LastRequested() { return SaveWriter::Get().Requested(); }
-std::uint64_t SaveSystem::LastWritten() { return SaveWriter::Get().Written(); }
+std::uint64_t SaveSystem::LastRequested() {
+    return SaveWriter::Get().Requested();
+}
+std::uint64_t SaveSystem::LastWritten() {
+    return SaveWriter::Get().Written();
+}
 
 bool SaveSystem::WriteText(const std::string& text) {
     EnsurePaths();

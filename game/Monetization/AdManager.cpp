@@ -15,9 +15,12 @@ engine::Event<std::string, AdCompletionState> AdManager::OnRewardedAdCompleted;
 
 const char* AdCompletionStateName(AdCompletionState state) {
     switch (state) {
-    case AdCompletionState::SKIPPED: return "SKIPPED";
-    case AdCompletionState::COMPLETED: return "COMPLETED";
-    case AdCompletionState::UNKNOWN: return "UNKNOWN";
+    case AdCompletionState::SKIPPED:
+        return "SKIPPED";
+    case AdCompletionState::COMPLETED:
+        return "COMPLETED";
+    case AdCompletionState::UNKNOWN:
+        return "UNKNOWN";
     }
     return "UNKNOWN";
 }
@@ -33,7 +36,8 @@ std::string StateText(AdCompletionState state) {
 
 // The service's messages are outside text: one log line each, whatever they hold.
 std::string OneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -60,8 +64,12 @@ void AdManager::InitializeAds() {
         service->Initialize(gameId, testMode, engine::ServiceListener<engine::IAdInitListener>::Of(this));
 }
 
-void AdManager::ShowRewardedAd() { Show(rewardedPlacement); }
-void AdManager::ShowInterstitialAd() { Show(interstitialPlacement); }
+void AdManager::ShowRewardedAd() {
+    Show(rewardedPlacement);
+}
+void AdManager::ShowInterstitialAd() {
+    Show(interstitialPlacement);
+}
 
 void AdManager::Show(const std::string& placementId) {
     // Neither the initialisation nor a loaded ad is checked: the service answers with its own failure.
@@ -69,8 +77,12 @@ void AdManager::Show(const std::string& placementId) {
         service->Show(placementId, engine::ServiceListener<engine::IAdShowListener>::Of(this));
 }
 
-void AdManager::LoadRewardedAd() { Load(rewardedPlacement); }
-void AdManager::LoadInterstitialAd() { Load(interstitialPlacement); }
+void AdManager::LoadRewardedAd() {
+    Load(rewardedPlacement);
+}
+void AdManager::LoadInterstitialAd() {
+    Load(interstitialPlacement);
+}
 
 void AdManager::Load(const std::string& placementId) {
     if (!initialized) return;
@@ -96,7 +108,9 @@ void AdManager::OnInitializationFailed(engine::AdInitError error, const std::str
                                       {engine::AdInitErrorName(error), message})));
 }
 
-void AdManager::OnAdLoaded(const std::string& placementId) { Log::Info(OneLine("Ad Loaded: " + placementId)); }
+void AdManager::OnAdLoaded(const std::string& placementId) {
+    Log::Info(OneLine("Ad Loaded: " + placementId));
+}
 
 void AdManager::OnAdFailedToLoad(const std::string& placementId, engine::AdLoadError error,
                                  const std::string& message) {
@@ -113,9 +127,13 @@ void AdManager::OnShowFailure(const std::string& placementId, engine::AdShowErro
     if (placementId == interstitialPlacement) LoadInterstitialAd();
 }
 
-void AdManager::OnShowStart(const std::string& placementId) { Log::Info(OneLine("Ad Started: " + placementId)); }
+void AdManager::OnShowStart(const std::string& placementId) {
+    Log::Info(OneLine("Ad Started: " + placementId));
+}
 
-void AdManager::OnShowClick(const std::string& placementId) { Log::Info(OneLine("Ad Clicked: " + placementId)); }
+void AdManager::OnShowClick(const std::string& placementId) {
+    Log::Info(OneLine("Ad Clicked: " + placementId));
+}
 
 void AdManager::OnShowComplete(const std::string& placementId, AdCompletionState state) {
     Log::Info(OneLine(engine::Format("Ad Completed: {0} - {1}", {placementId, StateText(state)})));

@@ -83,7 +83,8 @@ void IAPManager::Initialize() {
         return;
     }
     std::vector<engine::ProductDefinition> products;
-    for (const Pack& p : Packs) products.push_back({p.productId, engine::ProductType::Consumable});
+    for (const Pack& p : Packs)
+        products.push_back({p.productId, engine::ProductType::Consumable});
     service->Initialize(engine::ServiceListener<engine::IStoreListener>::Of(this), products);
 }
 
@@ -96,13 +97,14 @@ void IAPManager::OnInitialized(std::shared_ptr<engine::IStoreController> control
 
 void IAPManager::OnInitializeFailed(engine::InitializationFailureReason reason) {
     initInProgress = false;
-    engine::Log::Warning(std::string("[IAP] Init failed: ") + engine::InitializationFailureReasonName(reason));
+    engine::Log::Warning(std::string("[IAP] Init failed: ") +
+                         engine::InitializationFailureReasonName(reason));
 }
 
 void IAPManager::OnInitializeFailed(engine::InitializationFailureReason reason, const std::string& message) {
     initInProgress = false;
-    engine::Log::Warning(std::string("[IAP] Init failed: ") + engine::InitializationFailureReasonName(reason) + ":" +
-                         message);
+    engine::Log::Warning(std::string("[IAP] Init failed: ") +
+                         engine::InitializationFailureReasonName(reason) + ":" + message);
 }
 
 void IAPManager::ApplyPrices() {
@@ -139,7 +141,8 @@ std::string IAPManager::DrawableSymbol(const std::string& isoCode, const engine:
 void IAPManager::BuildSymbolCache() {
     symbolsBuilt = true; // a failed building is not tried again in this run
     std::string error;
-    const std::vector<std::string> cultures = cultureSource ? cultureSource(error) : std::vector<std::string>{};
+    const std::vector<std::string> cultures =
+        cultureSource ? cultureSource(error) : std::vector<std::string>{};
     if (cultures.empty()) {
         engine::Log::Warning("[IAP] Could not build currency symbol cache: " +
                              (error.empty() ? std::string("no cultures") : error));
@@ -148,15 +151,26 @@ void IAPManager::BuildSymbolCache() {
     for (const std::string& name : cultures) {
         const auto region = engine::Culture::RegionFor(name);
         if (!region || region->isoCurrencyCode.empty()) continue;
-        currencySymbolCache.emplace(region->isoCurrencyCode, region->currencySymbol); // the first culture wins
+        currencySymbolCache.emplace(region->isoCurrencyCode,
+                                    region->currencySymbol); // the first culture wins
     }
 }
 
-void IAPManager::Buy5000DC() { Buy(PRODUCT_5000_DC); }
-void IAPManager::Buy18000DC() { Buy(PRODUCT_18000_DC); }
-void IAPManager::Buy40000DC() { Buy(PRODUCT_40000_DC); }
-void IAPManager::Buy100000DC() { Buy(PRODUCT_100000_DC); }
-void IAPManager::Buy230000DC() { Buy(PRODUCT_230000_DC); }
+void IAPManager::Buy5000DC() {
+    Buy(PRODUCT_5000_DC);
+}
+void IAPManager::Buy18000DC() {
+    Buy(PRODUCT_18000_DC);
+}
+void IAPManager::Buy40000DC() {
+    Buy(PRODUCT_40000_DC);
+}
+void IAPManager::Buy100000DC() {
+    Buy(PRODUCT_100000_DC);
+}
+void IAPManager::Buy230000DC() {
+    Buy(PRODUCT_230000_DC);
+}
 
 void IAPManager::Buy(const std::string& productId) {
     if (!storeController) {
@@ -176,10 +190,11 @@ void IAPManager::ReportFailure(const std::string& productId, const std::string& 
     OnPurchaseFailedEvt.Raise(productId, reason);
 }
 
-void IAPManager::OnPurchaseFailed(const engine::Product* product, const engine::PurchaseFailureDescription* description) {
+void IAPManager::OnPurchaseFailed(const engine::Product* product,
+                                  const engine::PurchaseFailureDescription* description) {
     const std::string id = product ? product->definition.id : "unknown";
-    ReportFailure(id, description ? std::string(engine::PurchaseFailureReasonName(description->reason)) + ":" +
-                                        description->message
+    ReportFailure(id, description ? std::string(engine::PurchaseFailureReasonName(description->reason)) +
+                                        ":" + description->message
                                   : "unknown");
 }
 
@@ -198,9 +213,11 @@ PayApp* IAPManager::WalletThatCanTake() {
 }
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Purchase& purchase) {
-    if (!purchase.product || purchase.product->definition.id.empty()) return PurchaseProcessingResult::Complete;
+    if (!purchase.product || purchase.product->definition.id.empty())
+        return PurchaseProcessingResult::Complete;
     const std::string& id = purchase.product->definition.id;
-    const bool known = std::any_of(std::begin(Packs), std::end(Packs), [&](const Pack& p) { return id == p.productId; });
+    const bool known =
+        std::any_of(std::begin(Packs), std::end(Packs), [&](const Pack& p) { return id == p.productId; });
     if (!known) {
         // Completing it would use up a paid purchase for nothing: leave it with the store.
         engine::Log::Warning("[IAP] Unknown product: " + id);
@@ -208,12 +225,14 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Purchase& pur
     }
     const std::string& transaction = purchase.transactionId;
     if (creditedTransactions.count(transaction)) {
-        const bool stillSaving = std::any_of(awaitingConfirmation.begin(), awaitingConfirmation.end(),
-                                             [&](const AwaitingConfirmation& a) { return a.purchase.transactionId == transaction; });
+        const bool stillSaving = std::any_of(
+            awaitingConfirmation.begin(), awaitingConfirmation.end(),
+            [&](const AwaitingConfirmation& a) { return a.purchase.transactionId == transaction; });
         return stillSaving ? PurchaseProcessingResult::Pending : PurchaseProcessingResult::Complete;
     }
-    const bool waiting = std::any_of(waitingForWallet.begin(), waitingForWallet.end(),
-                                     [&](const engine::Purchase& p) { return p.transactionId == transaction; });
+    const bool waiting =
+        std::any_of(waitingForWallet.begin(), waitingForWallet.end(),
+                    [&](const engine::Purchase& p) { return p.transactionId == transaction; });
     PayApp* wallet = WalletThatCanTake();
     if (!wallet) {
         if (!waiting) waitingForWallet.push_back(purchase);
@@ -225,7 +244,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Purchase& pur
 
 void IAPManager::Credit(const engine::Purchase& purchase, PayApp& wallet) {
     const std::string id = purchase.product->definition.id;
-    const auto pack = std::find_if(std::begin(Packs), std::end(Packs), [&](const Pack& p) { return id == p.productId; });
+    const auto pack =
+        std::find_if(std::begin(Packs), std::end(Packs), [&](const Pack& p) { return id == p.productId; });
     creditedTransactions.insert(purchase.transactionId);
     wallet.AddToGrandTotal(static_cast<float>(pack->amount)); // saves
     awaitingConfirmation.push_back({purchase, SaveSystem::LastRequested()});

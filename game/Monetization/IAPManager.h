@@ -82,7 +82,8 @@ public:
     void OnQuit() override;
 
     // The store's callbacks.
-    void OnPurchaseFailed(const engine::Product* product, const engine::PurchaseFailureDescription* description) override;
+    void OnPurchaseFailed(const engine::Product* product,
+                          const engine::PurchaseFailureDescription* description) override;
     void OnInitializeFailed(engine::InitializationFailureReason reason) override;
     void OnInitializeFailed(engine::InitializationFailureReason reason, const std::string& message) override;
     engine::PurchaseProcessingResult ProcessPurchase(const engine::Purchase& purchase) override;

@@ -5,10 +5,12 @@
 
 void Settings::OnStart() {
     engine::Handle<Settings> self = this;
-    if (settingsButton) settingsButton->onClick.AddListener([self] {
+    if (settingsButton)
+        settingsButton->onClick.AddListener([self] {
             if (self) self->SetPanelActive(true);
         });
-    if (backButton) backButton->onClick.AddListener([self] {
+    if (backButton)
+        backButton->onClick.AddListener([self] {
             if (self) self->SetPanelActive(false);
         });
 }

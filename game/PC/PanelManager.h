@@ -15,7 +15,7 @@ class CanvasGroup;
 
 struct NavItem {
     std::string name;
-    engine::Handle<engine::Button> navButton; // required
+    engine::Handle<engine::Button> navButton;  // required
     engine::Handle<engine::CanvasGroup> panel; // may be empty
     // Taken from the tab's image at start.
     engine::SpritePtr defaultSprite;

@@ -42,7 +42,8 @@ int Taskbar::BatterySpriteIndex(float level) {
 void Taskbar::OnStart() {
     IRoomTutorial* tutorial = Owner().GetWorld().FindFirst<IRoomTutorial>();
     tutorial_ = dynamic_cast<engine::Component*>(tutorial);
-    if (engine::SceneObject* root = pcUIRoot.Get()) rootGroup_ = root->GetOrAddComponent<engine::CanvasGroup>();
+    if (engine::SceneObject* root = pcUIRoot.Get())
+        rootGroup_ = root->GetOrAddComponent<engine::CanvasGroup>();
 
     UpdateTime();
     UpdateStatus();

@@ -53,8 +53,9 @@ void TutorialManager::OnStart() {
 void TutorialManager::OnFrame() {
     SetButtonsInteractable(!AnyFlagRaised());
     if (cursorBreathing && cursorImage) {
-        const float s = 1.0f + cursorBreathScale *
-                                   static_cast<float>(std::sin(engine::Time::SinceStart() * cursorBreathSpeed));
+        const float s =
+            1.0f +
+            cursorBreathScale * static_cast<float>(std::sin(engine::Time::SinceStart() * cursorBreathSpeed));
         cursorImage->Owner().SetLocalScale({s, s, 1.0f});
     }
 }

@@ -72,17 +72,18 @@ private:
     bool AnyFlagRaised() const;
     void SetButtonsInteractable(bool interactable);
     void ShowHoldButtons(bool visible);
-    void PreparePanel(const engine::Handle<engine::SceneObject>& panel, engine::Handle<engine::CanvasGroup>& group);
+    void PreparePanel(const engine::Handle<engine::SceneObject>& panel,
+                      engine::Handle<engine::CanvasGroup>& group);
 
     engine::Routine PlayIntro();
     engine::Routine TypeText();
     void DepartPlayerFromBed();
     engine::Routine WaitAndFadeOutWalkPanel();
     engine::Routine ShowInPcTutorialPanel();
-    engine::Routine ShowPanel(engine::Handle<engine::SceneObject> panel, engine::Handle<engine::CanvasGroup> group,
-                              float duration);
-    engine::Routine HidePanel(engine::Handle<engine::SceneObject> panel, engine::Handle<engine::CanvasGroup> group,
-                              float duration);
+    engine::Routine ShowPanel(engine::Handle<engine::SceneObject> panel,
+                              engine::Handle<engine::CanvasGroup> group, float duration);
+    engine::Routine HidePanel(engine::Handle<engine::SceneObject> panel,
+                              engine::Handle<engine::CanvasGroup> group, float duration);
     engine::Routine Fade(Fadable target, float end, float duration);
 
     engine::Handle<engine::CanvasGroup> walkGroup;

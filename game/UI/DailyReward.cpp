@@ -68,8 +68,8 @@ void DailyReward::OnDestroy() {
 
 void DailyReward::RefreshState() {
     // A stored index outside the table is clamped on read, so the next day's index never overflows.
-    lastClaimedIndex_ = std::clamp(engine::SettingsStore::GetInt(DayIdxKey, -1), -1,
-                                   static_cast<int>(rewards.size()) - 1);
+    lastClaimedIndex_ =
+        std::clamp(engine::SettingsStore::GetInt(DayIdxKey, -1), -1, static_cast<int>(rewards.size()) - 1);
     lastClaimTicks_ = ParseStoredTicks(engine::SettingsStore::GetString(LastTicksKey, "0"));
     if (lastClaimTicks_ <= 0) {
         displayedDay_ = 0;
@@ -106,10 +106,13 @@ void DailyReward::UpdateUI() {
         if (itemPanels[i]) Dull(itemPanels[i].Get(), claimed);
     }
     for (std::size_t i = 0; i < itemPanels.size() && i < originalSprites_.size(); ++i) {
-        if (engine::Image* image = ImageOf(itemPanels[i]); image && originalSprites_[i]) image->sprite = originalSprites_[i];
+        if (engine::Image* image = ImageOf(itemPanels[i]); image && originalSprites_[i])
+            image->sprite = originalSprites_[i];
     }
-    if (displayedDay_ >= 0 && displayedDay_ < static_cast<int>(itemPanels.size()) && selectedItemPanelSprite) {
-        if (engine::Image* image = ImageOf(itemPanels[displayedDay_])) image->sprite = selectedItemPanelSprite;
+    if (displayedDay_ >= 0 && displayedDay_ < static_cast<int>(itemPanels.size()) &&
+        selectedItemPanelSprite) {
+        if (engine::Image* image = ImageOf(itemPanels[displayedDay_]))
+            image->sprite = selectedItemPanelSprite;
     }
     if (claimButton) claimButton->interactable = canClaim_;
     if (claimX2Button) claimX2Button->interactable = canClaim_;
@@ -156,12 +159,13 @@ void DailyReward::ClaimX2() {
     // Each wait removes its own subscription when the ad ends; the handle keeps a destroyed panel out.
     engine::Handle<DailyReward> self = this;
     auto token = std::make_shared<engine::EventToken>(0);
-    *token = AdManager::OnRewardedAdCompleted.Add([self, token](std::string placement, AdCompletionState state) {
-        AdManager::OnRewardedAdCompleted.Remove(*token);
-        if (!self) return;
-        std::erase(self->pendingAdWaits_, *token);
-        self->OnAdComplete(placement, state);
-    });
+    *token =
+        AdManager::OnRewardedAdCompleted.Add([self, token](std::string placement, AdCompletionState state) {
+            AdManager::OnRewardedAdCompleted.Remove(*token);
+            if (!self) return;
+            std::erase(self->pendingAdWaits_, *token);
+            self->OnAdComplete(placement, state);
+        });
     pendingAdWaits_.push_back(*token);
     ads->ShowRewardedAd();
 }

@@ -154,7 +154,8 @@ engine::Routine Feedback::SendFeedback() {
     RefreshSendState();
     engine::FormFields fields = {{categoryEntryId, currentCategory_},
                                  {textEntryId, feedbackInput ? feedbackInput->Text() : std::string()}};
-    if (!deviceIdEntryId.empty()) fields.emplace_back(deviceIdEntryId, deviceId_.empty() ? "unknown" : deviceId_);
+    if (!deviceIdEntryId.empty())
+        fields.emplace_back(deviceIdEntryId, deviceId_.empty() ? "unknown" : deviceId_);
     if (!gameVersionEntryId.empty())
         fields.emplace_back(gameVersionEntryId, engine::DeviceInfo::Get()->AppVersion());
     auto op = engine::HttpClient::Current()->PostForm(formUrl, fields, PostTimeoutSeconds);

@@ -43,7 +43,8 @@ void InboxMessage::OnStart() {
         if (IsClaimed()) DisableButton(claimButton.Get(), "Claimed");
     }
     if (messageButton)
-        messageButton->onClick.AddListener([self] { CallIfAlive(self, [](InboxMessage& m) { m.OpenMessagePanel(); }); });
+        messageButton->onClick.AddListener(
+            [self] { CallIfAlive(self, [](InboxMessage& m) { m.OpenMessagePanel(); }); });
     if (openPanelClaimButton) openPanelClaimButton->onClick.AddListener(claim);
     if (openPanelCloseButton)
         openPanelCloseButton->onClick.AddListener(

@@ -34,7 +34,8 @@ void UISettings::SetSettingsButtonInteractable(bool interactable) {
     if (settingsButton) settingsButton->interactable = interactable;
 }
 
-void UISettings::OnSocialButtonClicked(engine::Handle<engine::SceneObject> panel, const std::string& url, int index) {
+void UISettings::OnSocialButtonClicked(engine::Handle<engine::SceneObject> panel, const std::string& url,
+                                       int index) {
     // The reward does not depend on the browser opening: a refused link is logged by the opener.
     engine::Browser::Open(url);
     if (claimed_[index]) return;

@@ -21,8 +21,9 @@ public:
 
     // The game's accounts, in the order of the buttons; the scene fills them from the settings store.
     std::array<std::string, LinkCount> urls;
-    std::array<std::string, LinkCount> prefsKeys = {"UISettings_YouTubeClaimed", "UISettings_InstagramClaimed",
-                                                     "UISettings_DiscordClaimed", "UISettings_XClaimed"};
+    std::array<std::string, LinkCount> prefsKeys = {"UISettings_YouTubeClaimed",
+                                                    "UISettings_InstagramClaimed",
+                                                    "UISettings_DiscordClaimed", "UISettings_XClaimed"};
 
     engine::Handle<engine::SceneObject> settingsPanel;
     engine::Handle<engine::Button> settingsButton;

@@ -26,7 +26,6 @@ constexpr Color GoldDark{0.78f, 0.55f, 0.10f, 1};
 constexpr Color Red{0.90f, 0.22f, 0.24f, 1};
 constexpr Color Green{0.25f, 0.75f, 0.38f, 1};
 
-
 using Drawer = ArtDrawer;
 
 } // namespace
@@ -166,7 +165,8 @@ const ArtTable& CoreArt() {
              // 34 x 10 world units, drawn at 20 a unit and painted at the 108 pixels a unit the room
              // camera shows on the reference screen.
              constexpr float Design = 20.0f, Painted = 108.0f;
-             auto t = std::make_shared<Texture>(static_cast<int>(34 * Painted), static_cast<int>(10 * Painted));
+             auto t =
+                 std::make_shared<Texture>(static_cast<int>(34 * Painted), static_cast<int>(10 * Painted));
              Painter p(*t, Painted / Design);
              p.FillRect(0, 0, 680, 200, {0.80f, 0.74f, 0.62f, 1});
              for (int x = 0; x < 680; x += 40)
@@ -180,8 +180,8 @@ const ArtTable& CoreArt() {
 }
 
 std::vector<const ArtTable*> AllArtTables() {
-    return {&CoreArt(), &VidnookArt(), &WalletArt(), &TitleArt(), &RoomArt(), &LiveArt(), &ComputerArt(),
-            &OverlayArt(), &SideArt(), &ShopArt()};
+    return {&CoreArt(), &VidnookArt(),  &WalletArt(),  &TitleArt(), &RoomArt(),
+            &LiveArt(), &ComputerArt(), &OverlayArt(), &SideArt(),  &ShopArt()};
 }
 
 namespace {
@@ -226,7 +226,8 @@ bool ArtLibrary::Has(const std::string& name) {
 std::vector<std::string> ArtLibrary::Names() {
     std::vector<std::string> out;
     for (const ArtTable* table : AllArtTables()) {
-        for (const auto& [name, fn] : *table) out.push_back(name);
+        for (const auto& [name, fn] : *table)
+            out.push_back(name);
     }
     return out;
 }

@@ -1,7 +1,7 @@
 // The home computer's pictures: the wallpaper, the taskbar's icons (start logo, network, battery), the
 // desktop's app icons and the app windows' page tabs.
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "scenes/art/ArtTables.h"
@@ -58,8 +58,8 @@ SpritePtr Wifi(bool online) {
         for (int s = 0; s < 12; ++s) {
             const float a0 = -2.36f + 1.57f * static_cast<float>(s) / 12.0f;
             const float a1 = -2.36f + 1.57f * static_cast<float>(s + 1) / 12.0f;
-            p.Line({48 + r * std::cos(a0), 80 + r * std::sin(a0)}, {48 + r * std::cos(a1), 80 + r * std::sin(a1)},
-                   7, c);
+            p.Line({48 + r * std::cos(a0), 80 + r * std::sin(a0)},
+                   {48 + r * std::cos(a1), 80 + r * std::sin(a1)}, 7, c);
         }
     }
     if (!online) p.Line({18, 18}, {78, 84}, 7, Red);
@@ -99,8 +99,8 @@ const ArtTable& ComputerArt() {
              auto t = Canvas(96, 96);
              Painter p(*t);
              for (int i = 0; i < 4; ++i)
-                 p.FillRoundedRect(14 + 36 * static_cast<float>(i % 2), 14 + 36 * static_cast<float>(i / 2), 32,
-                                   32, 6, i == 0 ? Amber : (i == 1 ? Green : (i == 2 ? Blue : Red)));
+                 p.FillRoundedRect(14 + 36 * static_cast<float>(i % 2), 14 + 36 * static_cast<float>(i / 2),
+                                   32, 32, 6, i == 0 ? Amber : (i == 1 ? Green : (i == 2 ? Blue : Red)));
              return Sprite::Create(t);
          }},
         {"pc_power",

@@ -27,8 +27,7 @@ std::shared_ptr<Texture> Canvas(int w, int h) {
 }
 
 // Every overlay button: a dark rounded tile with a white mark drawn on it.
-template <class Mark>
-SpritePtr Tile(Mark mark) {
+template <class Mark> SpritePtr Tile(Mark mark) {
     auto t = Canvas(128, 128);
     Painter p(*t);
     p.FillRoundedRect(4, 8, 120, 118, 30, {0, 0, 0, 0.30f});
@@ -64,8 +63,8 @@ const ArtTable& OverlayArt() {
              return Tile([](Painter& p) {
                  for (int i = 0; i < 8; ++i) {
                      const float a = 0.785f * static_cast<float>(i);
-                     p.Line({64 + 24 * std::cos(a), 62 + 24 * std::sin(a)}, {64 + 40 * std::cos(a), 62 + 40 * std::sin(a)},
-                            14, White);
+                     p.Line({64 + 24 * std::cos(a), 62 + 24 * std::sin(a)},
+                            {64 + 40 * std::cos(a), 62 + 40 * std::sin(a)}, 14, White);
                  }
                  p.FillCircle(64, 62, 28, White);
                  p.FillCircle(64, 62, 11, {0.24f, 0.26f, 0.36f, 1});
@@ -120,9 +119,16 @@ const ArtTable& OverlayArt() {
              p.Line({64, 32}, {32, 64}, 10, White);
              return Sprite::Create(t);
          }},
-        // The form's tabs, in their own colours: a quiet one, and the selected one with a bar under its caption.
-        {"overlay_tab", [] { return TabShape({0.56f, 0.60f, 0.70f, 1}, false); }},
-        {"overlay_tab_active", [] { return TabShape({0.30f, 0.55f, 0.95f, 1}, true); }},
+        // The form's tabs, in their own colours: a quiet one, and the selected one with a bar under its
+        // caption.
+        {"overlay_tab",
+         [] {
+             return TabShape({0.56f, 0.60f, 0.70f, 1}, false);
+         }},
+        {"overlay_tab_active",
+         [] {
+             return TabShape({0.30f, 0.55f, 0.95f, 1}, true);
+         }},
         {"social_video",
          [] {
              auto t = Canvas(96, 96);

@@ -46,8 +46,9 @@ struct Picture {
     float w, h;
     float pivotY;
     Picture(float units_w, float units_h, float headroom = 0.0f)
-        : texture(std::make_shared<Texture>(static_cast<int>(std::lround(units_w * PaintedPpu)),
-                                            static_cast<int>(std::lround((units_h + headroom) * PaintedPpu)))),
+        : texture(
+              std::make_shared<Texture>(static_cast<int>(std::lround(units_w * PaintedPpu)),
+                                        static_cast<int>(std::lround((units_h + headroom) * PaintedPpu)))),
           paint(*texture, Detail, {0, headroom * Ppu}), w(units_w * Ppu), h(units_h * Ppu),
           pivotY(units_h * 0.5f / (units_h + headroom)) {}
     SpritePtr Done() const { return Sprite::Create(texture, {}, {0.5f, pivotY}, PaintedPpu); }

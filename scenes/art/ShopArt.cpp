@@ -70,7 +70,8 @@ SpritePtr Rug() {
     Painter& p = pic.paint;
     p.FillRoundedRect(2, 2, pic.w - 4, pic.h - 4, 12, {0.36f, 0.44f, 0.70f, 1});
     p.StrokeRoundedRect(10, 6, pic.w - 20, pic.h - 12, 8, 3, Cream);
-    for (int i = 0; i < 5; ++i) p.FillCircle(40.0f + 20 * i, pic.h * 0.5f, 3, Gold);
+    for (int i = 0; i < 5; ++i)
+        p.FillCircle(40.0f + 20 * i, pic.h * 0.5f, 3, Gold);
     return pic.Done();
 }
 
@@ -103,10 +104,10 @@ SpritePtr NeonSign() {
 SpritePtr Armchair() {
     Picture pic(2.4f, 2.2f);
     Painter& p = pic.paint;
-    p.FillRoundedRect(14, 4, 68, 52, 14, FabricDark);  // back
-    p.FillRoundedRect(4, 34, 20, 44, 8, Fabric);       // arms
+    p.FillRoundedRect(14, 4, 68, 52, 14, FabricDark); // back
+    p.FillRoundedRect(4, 34, 20, 44, 8, Fabric);      // arms
     p.FillRoundedRect(72, 34, 20, 44, 8, Fabric);
-    p.FillRoundedRect(18, 48, 60, 24, 8, Fabric);      // seat
+    p.FillRoundedRect(18, 48, 60, 24, 8, Fabric); // seat
     p.FillRect(12, 76, 6, 10, WoodDark);
     p.FillRect(78, 76, 6, 10, WoodDark);
     return pic.Done();
@@ -116,8 +117,9 @@ SpritePtr Bookshelf() {
     Picture pic(1.8f, 3.6f);
     Painter& p = pic.paint;
     p.FillRoundedRect(2, 2, pic.w - 4, pic.h - 4, 4, WoodDark);
-    const Color spines[] = {{0.80f, 0.30f, 0.30f, 1}, {0.30f, 0.50f, 0.80f, 1}, Gold, {0.40f, 0.70f, 0.45f, 1},
-                            Cream, {0.55f, 0.40f, 0.70f, 1}};
+    const Color spines[] = {
+        {0.80f, 0.30f, 0.30f, 1}, {0.30f, 0.50f, 0.80f, 1}, Gold, {0.40f, 0.70f, 0.45f, 1}, Cream,
+        {0.55f, 0.40f, 0.70f, 1}};
     for (int shelf = 0; shelf < 4; ++shelf) {
         const float bottom = 34.0f + 34 * shelf;
         p.FillRect(4, bottom, pic.w - 8, 4, Wood);

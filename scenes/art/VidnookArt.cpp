@@ -30,7 +30,9 @@ engine::SpritePtr EdgedPanel(Color edge, Color fill, float radius, float edgeWid
     p.FillRoundedRect(edgeWidth, edgeWidth, 64 - 2 * edgeWidth, 64 - 2 * edgeWidth, radius - edgeWidth, fill);
     return ArtSprite(t, border);
 }
-engine::SpritePtr Icon(std::shared_ptr<Texture> t) { return engine::Sprite::Create(std::move(t), {}, {0.5f, 0.5f}); }
+engine::SpritePtr Icon(std::shared_ptr<Texture> t) {
+    return engine::Sprite::Create(std::move(t), {}, {0.5f, 0.5f});
+}
 
 // A rounded badge in the stream's or statistic's colour; the glyph is painted over it in white.
 std::shared_ptr<Texture> Badge(Color c) {
@@ -69,10 +71,17 @@ const ArtTable& VidnookArt() {
         {"vid_pill", [] { return RoundedFrame(64, 64, 28, White, 30); }},
         // The payout page's link button: grey while no wallet is linked, teal once one is.
         {"vid_wallet_unlinked",
-         [] { return EdgedPanel({0.44f, 0.44f, 0.52f, 1}, {0.30f, 0.30f, 0.37f, 1}, 22, 3, 26); }},
+         [] {
+             return EdgedPanel({0.44f, 0.44f, 0.52f, 1}, {0.30f, 0.30f, 0.37f, 1}, 22, 3, 26);
+         }},
         {"vid_wallet_linked",
-         [] { return EdgedPanel({0.36f, 0.86f, 0.80f, 1}, {0.07f, 0.33f, 0.35f, 1}, 22, 3, 26); }},
-        {"vid_bar_track", [] { return RoundedFrame(64, 32, 16, {0.09f, 0.08f, 0.13f, 1}, 16); }},
+         [] {
+             return EdgedPanel({0.36f, 0.86f, 0.80f, 1}, {0.07f, 0.33f, 0.35f, 1}, 22, 3, 26);
+         }},
+        {"vid_bar_track",
+         [] {
+             return RoundedFrame(64, 32, 16, {0.09f, 0.08f, 0.13f, 1}, 16);
+         }},
         {"vid_bar_fill",
          [] {
              // Sliced: the filled part is a pill of its own length, rounded at both ends at any fill.
@@ -126,8 +135,8 @@ const ArtTable& VidnookArt() {
                  const float cx = 64, cy = 67;
                  const float a = std::atan2(y - cy, x - cx) + 3.14159265f / 2;
                  const float sector = 2 * 3.14159265f / 5;
-                 const float f = std::fabs(std::fmod(std::fmod(a, sector) + sector, sector) - sector / 2) /
-                                 (sector / 2);
+                 const float f =
+                     std::fabs(std::fmod(std::fmod(a, sector) + sector, sector) - sector / 2) / (sector / 2);
                  const float radius = 20 + 22 * f;
                  return std::hypot(x - cx, y - cy) - radius;
              });

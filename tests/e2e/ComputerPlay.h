@@ -13,7 +13,8 @@ namespace e2etest {
 
 inline bool ShownByGroups(const engine::World& world, const std::string& name) {
     const engine::SceneObject* o = world.FindByName(name);
-    return o && engine::CanvasGroup::StateAt(*o).alpha > 0.5f && engine::CanvasGroup::StateAt(*o).interactable;
+    return o && engine::CanvasGroup::StateAt(*o).alpha > 0.5f &&
+           engine::CanvasGroup::StateAt(*o).interactable;
 }
 
 // Taps the desk until the character sits there and the screen has opened (a character restored at the

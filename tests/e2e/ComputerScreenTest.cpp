@@ -49,8 +49,8 @@ protected:
         world.LoadScene(scenes::TitleSceneName);
         player.Step(2);
         ASSERT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName);
-             ++i)
+        for (int i = 0;
+             i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
             player.Step();
         ASSERT_FALSE(GameManager::IsLoading);
     }
@@ -101,7 +101,8 @@ TEST_F(ComputerScreenGame, DeskOpensTheScreenSearchFindsAnAppWindowsOpenAloneShu
         SCOPED_TRACE(app);
         ASSERT_TRUE(e2etest::OpenComputerApp(world, player, app));
         for (const char* other : {"Vidnook", "Walloo", "Shop"})
-            EXPECT_EQ(ShownByGroups(world, std::string(other) + "Window"), std::string(other) == app) << other;
+            EXPECT_EQ(ShownByGroups(world, std::string(other) + "Window"), std::string(other) == app)
+                << other;
     }
     ASSERT_TRUE(player.TapObject("MonetizeTab"));
     EXPECT_TRUE(ShownByGroups(world, "Monetize"));
@@ -127,9 +128,9 @@ TEST_F(ComputerScreenGame, SearchShowsTheMatchingAppOrTheEmptyLabel) {
         const char* typed;
         const char* shown; // nullptr: no app matches
     };
-    const Case cases[] = {{"v", "Vidnook"}, {"vid", "Vidnook"}, {"NOOK", "Vidnook"}, {"w", "Walloo"},
-                          {"loo", "Walloo"},  {"s", "Shop"},      {"hop", "Shop"},     {"o", "Vidnook"},
-                          {"n", "Vidnook"},   {"f", nullptr},     {"ps", nullptr},     {"zzz", nullptr},
+    const Case cases[] = {{"v", "Vidnook"},    {"vid", "Vidnook"}, {"NOOK", "Vidnook"}, {"w", "Walloo"},
+                          {"loo", "Walloo"},   {"s", "Shop"},      {"hop", "Shop"},     {"o", "Vidnook"},
+                          {"n", "Vidnook"},    {"f", nullptr},     {"ps", nullptr},     {"zzz", nullptr},
                           {"no apps", nullptr}};
     auto* field = world.FindByName(scenes::ComputerSearchFieldName)->GetComponent<engine::InputField>();
     ASSERT_TRUE(field);
@@ -155,8 +156,9 @@ TEST_F(ComputerScreenGame, NothingOfTheRoomInterfaceCoversAnOpenAppWindow) {
         SCOPED_TRACE(app);
         ASSERT_TRUE(e2etest::OpenComputerApp(world, player, app));
         player.Step();
-        const engine::FRect window =
-            world.FindByName(std::string(app) + "Window")->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::FRect window = world.FindByName(std::string(app) + "Window")
+                                         ->GetComponent<engine::RectTransform>()
+                                         ->ScreenRect();
         for (engine::Graphic* g : world.FindAll<engine::Graphic>()) {
             const engine::RectTransform* rt = g->Transform();
             const engine::Canvas* canvas = rt ? rt->GetCanvas() : nullptr;
@@ -184,8 +186,8 @@ std::optional<engine::Color> FaceOf(const engine::Image& image) {
     engine::Color c = image.color;
     if (image.sprite && image.sprite->texture) {
         const engine::Texture& t = *image.sprite->texture;
-        const engine::IntRect r = image.sprite->region.w > 0 ? image.sprite->region
-                                                             : engine::IntRect{0, 0, t.Width(), t.Height()};
+        const engine::IntRect r =
+            image.sprite->region.w > 0 ? image.sprite->region : engine::IntRect{0, 0, t.Width(), t.Height()};
         double sr = 0, sg = 0, sb = 0, sa = 0;
         for (int y = r.y; y < r.y + r.h; ++y)
             for (int x = r.x; x < r.x + r.w; ++x) {
@@ -217,7 +219,8 @@ std::optional<engine::Color> BackgroundOf(const engine::SceneObject& label) {
     }
     if (faces.empty() || faces.back().a < 0.99f) return std::nullopt; // over the room's own pictures
     engine::Color c = faces.back();
-    for (auto it = std::next(faces.rbegin()); it != faces.rend(); ++it) c = Over(*it, c);
+    for (auto it = std::next(faces.rbegin()); it != faces.rend(); ++it)
+        c = Over(*it, c);
     return c;
 }
 

@@ -22,7 +22,8 @@ struct GameRun {
         world.LoadScene(scenes::TitleSceneName);
         player.Step(2);
         EXPECT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
+        for (int i = 0;
+             i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
             player.Step();
         EXPECT_FALSE(GameManager::IsLoading);
     }

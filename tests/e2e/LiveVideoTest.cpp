@@ -25,9 +25,9 @@
 #include "game/PC/VidnookApp/PostPanelController.h"
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
-#include "tests/game/Data/SaveTestSupport.h"
 #include "tests/e2e/ComputerPlay.h"
 #include "tests/e2e/SeededSave.h"
+#include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {

@@ -63,7 +63,8 @@ TEST(RecordAcrossRuns, AMainFileOfAHundredThousandNestedBracketsStartsTheGameOnT
     auto onDisk = SaveDataFromText(dir.Read("saveData.json"));
     ASSERT_TRUE(onDisk) << "the quit save wrote a main file";
     EXPECT_EQ(onDisk->Stats.TotalSubs, 4321);
-    EXPECT_EQ(SaveDataFromText(dir.Read("saveData.bak.json"))->Stats.TotalSubs, 4321) << "the backup was kept";
+    EXPECT_EQ(SaveDataFromText(dir.Read("saveData.bak.json"))->Stats.TotalSubs, 4321)
+        << "the backup was kept";
 }
 
 } // namespace

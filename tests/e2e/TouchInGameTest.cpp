@@ -28,7 +28,8 @@ TEST(TouchInGame, OneTapIsOneReportAtTheTappedPixel) {
     world.LoadScene(scenes::TitleSceneName);
     player.Step(2);
     ASSERT_TRUE(player.TapObject("PlayButton"));
-    for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
+    for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName);
+         ++i)
         player.Step();
     ASSERT_FALSE(GameManager::IsLoading);
 

@@ -31,14 +31,16 @@ TutorialManager& Tutorial(GameRun& run) {
 
 // Steps until `done` holds, for at most `seconds` of game time.
 bool StepUntil(GameRun& run, const std::function<bool()>& done, double seconds = 20) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) run.player.Step();
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i)
+        run.player.Step();
     return done();
 }
 
 bool InBed(GameRun& run) {
     engine::SceneObject* bed = run.world.FindByName(scenes::BedName);
     return PlayerMovement::Instance && bed &&
-           PlayerMovement::Instance->GetCurrentInteractingFurniture() == bed->GetComponent<IFurnitureInteraction>();
+           PlayerMovement::Instance->GetCurrentInteractingFurniture() ==
+               bed->GetComponent<IFurnitureInteraction>();
 }
 
 bool TapFurniture(GameRun& run, const char* name) {
@@ -64,29 +66,34 @@ void ToWalkToDesk(GameRun& run) {
     run.player.StepSeconds(0.2);
     PlayerMovement::Instance->OnRightButtonUp();
     TutorialManager& t = Tutorial(run);
-    ASSERT_TRUE(StepUntil(run, [&] { return t.IsTransitioning(); }, 3));
+    ASSERT_TRUE(StepUntil(
+        run, [&] { return t.IsTransitioning(); }, 3));
 }
 void ToDesk(GameRun& run) {
     ToWalkToDesk(run);
     TutorialManager& t = Tutorial(run);
-    ASSERT_TRUE(StepUntil(run, [&] { return t.IsPCTutorialActive(); }, 3));
+    ASSERT_TRUE(StepUntil(
+        run, [&] { return t.IsPCTutorialActive(); }, 3));
 }
 void ToDeskToScreen(GameRun& run) {
     ToDesk(run);
     ASSERT_TRUE(TapFurniture(run, scenes::DeskName));
     TutorialManager& t = Tutorial(run);
-    ASSERT_TRUE(StepUntil(run, [&] { return !t.IsPCTutorialActive(); }, 10));
+    ASSERT_TRUE(StepUntil(
+        run, [&] { return !t.IsPCTutorialActive(); }, 10));
     EXPECT_TRUE(t.IsTransitioning());
 }
 void ToScreen(GameRun& run) {
     ToDeskToScreen(run);
     TutorialManager& t = Tutorial(run);
-    ASSERT_TRUE(StepUntil(run, [&] { return t.IsInPcTutorialActive() && !t.IsTransitioning(); }, 3));
+    ASSERT_TRUE(StepUntil(
+        run, [&] { return t.IsInPcTutorialActive() && !t.IsTransitioning(); }, 3));
 }
 void ToTheEnd(GameRun& run) {
     ToScreen(run);
     TutorialManager& t = Tutorial(run);
-    ASSERT_TRUE(StepUntil(run, [&] { return !t.IsInPcTutorialActive(); }, 5));
+    ASSERT_TRUE(StepUntil(
+        run, [&] { return !t.IsInPcTutorialActive(); }, 5));
 }
 
 struct Leaving {
@@ -155,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         Leaving{"IntroAtOneSecond", [](GameRun& run) { run.player.StepSeconds(1); }, false, true},
         Leaving{"IntroOutOfBed",
                 [](GameRun& run) {
-                    ASSERT_TRUE(StepUntil(run, [&] { return !InBed(run); }, 10));
+                    ASSERT_TRUE(StepUntil(
+                        run, [&] { return !InBed(run); }, 10));
                     EXPECT_TRUE(Tutorial(run).IsTransitioning());
                 },
                 false, true},

@@ -15,9 +15,9 @@
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
-#include "tests/game/Data/SaveTestSupport.h"
 #include "tests/e2e/ComputerPlay.h"
 #include "tests/e2e/SeededSave.h"
+#include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
@@ -32,8 +32,8 @@ protected:
         world.LoadScene(scenes::TitleSceneName);
         player.Step(2);
         ASSERT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName);
-             ++i)
+        for (int i = 0;
+             i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
             player.Step();
         ASSERT_FALSE(GameManager::IsLoading);
         ASSERT_TRUE(StatsManager::Instance);
@@ -61,7 +61,8 @@ protected:
     }
     void Shot(const std::string& name) {
         const char* keep = std::getenv("FLATCAST_SCREENSHOT_DIR");
-        const std::filesystem::path folder = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+        const std::filesystem::path folder =
+            keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
         const auto png = folder / ("vidnook_" + name + ".png");
         ASSERT_TRUE(player.Screenshot(png.string()));
         EXPECT_GT(std::filesystem::file_size(png), 1000u);
@@ -89,7 +90,8 @@ TEST_F(VidnookPages, MonetizationShowsEachStreamBelowAndAboveItsUnlock) {
     ASSERT_EQ(m.unlockSubs, (std::vector<int32_t>{1000, 5000, 10000, 20000}));
     for (const auto& label : m.earningsTexts)
         EXPECT_TRUE(label->HasAllGlyphs(label->text)) << label->text;
-    EXPECT_TRUE(m.closeInfoButtons[0]->Owner().GetComponentInChildren<engine::Label>(true)->HasAllGlyphs("\u00D7"));
+    EXPECT_TRUE(
+        m.closeInfoButtons[0]->Owner().GetComponentInChildren<engine::Label>(true)->HasAllGlyphs("\u00D7"));
 
     // Counters from earlier videos; each stream counts them once it unlocks. The load set the counted
     // totals to the record's zeros, so the clicks count too.

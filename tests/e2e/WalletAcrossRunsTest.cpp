@@ -13,9 +13,9 @@
 #include "game/Data/GameManager.h"
 #include "game/PC/WallooApp/PayApp.h"
 #include "scenes/Scenes.h"
-#include "tests/game/Data/SaveTestSupport.h"
 #include "tests/e2e/ComputerPlay.h"
 #include "tests/e2e/SeededSave.h"
+#include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {

@@ -23,7 +23,9 @@ public:
     };
 
     LoopbackHttpServer() {
-        const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); };
+        const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+            Answer(req, res);
+        };
         server_.Get(".*", handler);
         server_.Post(".*", handler);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -44,7 +46,9 @@ public:
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
     int Port() const { return port_; }
-    std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     void SetStatus(int status) {
         std::lock_guard lock(mutex_);

@@ -10,17 +10,18 @@
 #include "engine/io/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = (engine::Log::SetStderrEnabled(false), true);  // refusals are logged on purpose
+    static const bool quiet = (engine::Log::SetStderrEnabled(false), true); // refusals are logged on purpose
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     auto asset = engine::InputActionAsset::FromJson(text, &error);
     if (!asset) {
-        if (error.empty()) std::abort();  // a refusal always says why
+        if (error.empty()) std::abort(); // a refusal always says why
         return 0;
     }
     asset->Enable();
-    for (auto* action : asset->Actions()) asset->FindAction(action->Name());
+    for (auto* action : asset->Actions())
+        asset->FindAction(action->Name());
     asset->Bindings();
     asset->Disable();
     return 0;

@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes handed to the script parser give commands or an error, never a crash. Only the parse entry point is called: the parser's own rules may change freely.
+// libFuzzer target: any bytes handed to the script parser give commands or an error, never a crash. Only the
+// parse entry point is called: the parser's own rules may change freely.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -19,7 +19,7 @@ std::string Folder() {
         const auto base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
         const auto dir = base / ("flatcast-settings-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        engine::Log::SetStderrEnabled(false);  // a file that does not parse is logged on purpose
+        engine::Log::SetStderrEnabled(false); // a file that does not parse is logged on purpose
         return dir.string();
     }();
     return folder;

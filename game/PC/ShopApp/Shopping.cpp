@@ -74,12 +74,15 @@ void Shopping::OnDestroy() {
 void Shopping::CheckCatalogue() const {
     std::set<std::string> names;
     for (const ShopSection& section : shopSections) {
-        if (section.sectionName.empty()) engine::Log::Error("[Shop] A section has no name; its purchases cannot be saved");
+        if (section.sectionName.empty())
+            engine::Log::Error("[Shop] A section has no name; its purchases cannot be saved");
         else if (!names.insert(section.sectionName).second)
-            engine::Log::Error("[Shop] Two sections are named " + section.sectionName + "; only the first keeps its purchases");
+            engine::Log::Error("[Shop] Two sections are named " + section.sectionName +
+                               "; only the first keeps its purchases");
         for (const ShopItem& item : section.items) {
             if (item.price < 0 || item.requiredAdsToUnlock < 0)
-                engine::Log::Error("[Shop] An item of " + section.sectionName + " has a negative price or ad count");
+                engine::Log::Error("[Shop] An item of " + section.sectionName +
+                                   " has a negative price or ad count");
         }
     }
 }
@@ -104,7 +107,9 @@ void Shopping::UpdateMoneyText() {
     label->text = engine::Format("{0:F0}", {wallet->GrandTotal()}) + " Ð";
 }
 
-void Shopping::HandleGrandTotalChanged(float /*newTotal*/) { UpdateMoneyText(); }
+void Shopping::HandleGrandTotalChanged(float /*newTotal*/) {
+    UpdateMoneyText();
+}
 
 void Shopping::BuyItem(int sectionIndex, int itemIndex) {
     ShopSection* section = nullptr;
@@ -143,14 +148,15 @@ Routine Shopping::WaitForAdAndReward(int sectionIndex, int itemIndex) {
     };
     auto wait = std::make_shared<Wait>();
     const std::string rewarded = AdManager::ConfiguredRewardedPlacement();
-    wait->token = AdManager::OnRewardedAdCompleted.Add([wait, rewarded](std::string placement, AdCompletionState state) {
-        if (placement == rewarded && state == AdCompletionState::COMPLETED) {
-            wait->completed = true;
-        } else {
-            wait->ended = true;
-            AdManager::OnRewardedAdCompleted.Remove(wait->token);
-        }
-    });
+    wait->token = AdManager::OnRewardedAdCompleted.Add(
+        [wait, rewarded](std::string placement, AdCompletionState state) {
+            if (placement == rewarded && state == AdCompletionState::COMPLETED) {
+                wait->completed = true;
+            } else {
+                wait->ended = true;
+                AdManager::OnRewardedAdCompleted.Remove(wait->token);
+            }
+        });
     // However the wait ends, stopped with the shop included, the handler goes with it.
     struct Unsubscribe {
         std::shared_ptr<Wait> wait;
@@ -189,7 +195,8 @@ void Shopping::MarkItemAsPurchased(ShopItem& item) {
     SetActive(item.purchasedPanel, true);
     if (engine::Button* buy = item.buyButton.Get()) buy->Owner().SetActive(false);
     if (!item.itemsToEnable.empty()) {
-        for (const auto& o : item.itemsToEnable) SetActive(o, true);
+        for (const auto& o : item.itemsToEnable)
+            SetActive(o, true);
     } else {
         SetActive(item.itemToEnable, true);
     }
@@ -219,9 +226,10 @@ bool Shopping::SavedPurchaseMark(const std::string& sectionName, int itemIndex) 
 void Shopping::UpsertPurchase(const std::string& sectionName, int itemIndex, bool purchased, int adsWatched) {
     SaveData* save = LiveRecord();
     if (!save) return;
-    auto it = std::find_if(save->ShopPurchases.begin(), save->ShopPurchases.end(), [&](const ShopPurchaseData& e) {
-        return e.SectionName == sectionName && e.ItemIndex == itemIndex;
-    });
+    auto it =
+        std::find_if(save->ShopPurchases.begin(), save->ShopPurchases.end(), [&](const ShopPurchaseData& e) {
+            return e.SectionName == sectionName && e.ItemIndex == itemIndex;
+        });
     if (it == save->ShopPurchases.end()) {
         ShopPurchaseData entry;
         entry.SectionName = sectionName;
@@ -266,7 +274,8 @@ Routine Shopping::FadeAndFloat(Handle<engine::Label> label, engine::Vec2 start) 
         const float t = std::clamp(elapsed / RefusalSeconds, 0.0f, 1.0f);
         engine::Label* l = label.Get();
         if (!l) co_return;
-        if (auto* rect = l->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {start.x, start.y + RefusalRise * t};
+        if (auto* rect = l->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = {start.x, start.y + RefusalRise * t};
         l->color = {colour.r, colour.g, colour.b, 1.0f - t};
         co_await WaitFrame{};
     }

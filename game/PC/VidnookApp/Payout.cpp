@@ -87,7 +87,8 @@ void Payout::OnFrame() {
 
 void Payout::RefreshLinkButton() {
     const bool linked = IsLinked();
-    if (engine::Image* image = linkButtonImage.Get()) image->sprite = linked ? linkedWalletSprite : defaultWalletSprite;
+    if (engine::Image* image = linkButtonImage.Get())
+        image->sprite = linked ? linkedWalletSprite : defaultWalletSprite;
     vidnookui::Show(defaultButtonText.Get(), !linked);
     vidnookui::Show(walletLogo.Get(), linked);
     vidnookui::Show(linkedWalletIdText.Get(), linked);
@@ -134,7 +135,8 @@ void Payout::TransferIfAboveLimit() {
     }
     // The paid-out amount and the counted totals go first, so the wallet's save holds all three together.
     paidOutEarnings += available;
-    m->SetLastTotals({m->AdsWatched, m->TotalAffiliateClicks, m->SponsorshipDealsCompleted, m->MerchandiseItemsSold});
+    m->SetLastTotals(
+        {m->AdsWatched, m->TotalAffiliateClicks, m->SponsorshipDealsCompleted, m->MerchandiseItemsSold});
     wallet->AddToGrandTotal(available);
     m->UpdateAllEarnings();
     ShowFeedback(Format("Withdrawn {0:F0}", {available}));

@@ -34,7 +34,8 @@ public:
     // Its enabled flag is the link mark; the save keeps it.
     engine::Handle<engine::Image> selectionImage;
     engine::Handle<engine::SceneObject> walletListPanel;
-    engine::Handle<engine::SceneObject> walletIdDetailPanel; // the list's one entry; its button toggles the link
+    engine::Handle<engine::SceneObject>
+        walletIdDetailPanel; // the list's one entry; its button toggles the link
     engine::Handle<engine::Button> backButton;
     engine::Handle<engine::SceneObject> withdrawPanel; // carries the withdraw button
     engine::Handle<engine::Label> feedbackText;

@@ -125,7 +125,8 @@ void PostPanelController::RestoreOfflineSessionIfAny() {
     gm->SaveEverything();
 }
 
-void PostPanelController::ResumeSession(const VideoConfig& row, VideoSessionData& s, double secondsSinceStart) {
+void PostPanelController::ResumeSession(const VideoConfig& row, VideoSessionData& s,
+                                        double secondsSinceStart) {
     PostButton::MarkResumed(s.ConfigIndex);
     StartVideoSession(row, false);
 
@@ -157,7 +158,8 @@ void PostPanelController::ResumeSession(const VideoConfig& row, VideoSessionData
     SetText(liveCountText, engine::Format("{0}", {live}));
     if (affiliateLinksUnlockedAtStart)
         SetText(affiliateLiveClicksText, engine::Format("Link Clicks: {0}", {liveAffiliateClicks}));
-    if (adRevenueUnlockedAtStart) SetText(adsWatchedText, engine::Format("Ads Watched: {0}", {liveAdsWatched}));
+    if (adRevenueUnlockedAtStart)
+        SetText(adsWatchedText, engine::Format("Ads Watched: {0}", {liveAdsWatched}));
     if (merchandiseUnlockedAtStart)
         SetText(merchItemsSoldText, engine::Format("Items Sold: {0}", {liveMerchItemsSold}));
 

@@ -317,8 +317,8 @@ void PostPanelController::SetMonetizationUIActive(bool affiliate, bool ads, bool
 }
 
 bool PostPanelController::SponsorshipDealsOpen(const Monetization& m) {
-    return static_cast<int>(m.unlockedPanels.size()) > SponsorshipStream && m.unlockedPanels[SponsorshipStream] &&
-           m.unlockedPanels[SponsorshipStream]->ActiveSelf();
+    return static_cast<int>(m.unlockedPanels.size()) > SponsorshipStream &&
+           m.unlockedPanels[SponsorshipStream] && m.unlockedPanels[SponsorshipStream]->ActiveSelf();
 }
 
 bool PostPanelController::IsMonetizationUnlocked(int stream) const {

@@ -18,15 +18,24 @@ TEST(Options, GoodCommandLines) {
 
 TEST(Options, BadCommandLinesGiveOneLineErrors) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},           {"--frames"},          {"--headless", "--frames", "-1"},
-        {"--headless", "--frames", "2.5"}, {"--headless", "--seconds", "nan"}, {"--seconds", "3"},
-        {"--data-dir", ""},    {"--headless", "--frame-length", "0"},
-        {"--reachability"},    {"--reachability", "wifi"},
+        {"--bogus"},
+        {"--frames"},
+        {"--headless", "--frames", "-1"},
+        {"--headless", "--frames", "2.5"},
+        {"--headless", "--seconds", "nan"},
+        {"--seconds", "3"},
+        {"--data-dir", ""},
+        {"--headless", "--frame-length", "0"},
+        {"--reachability"},
+        {"--reachability", "wifi"},
         // So short that a frame no longer moves the clock: the run would never end.
-        {"--headless", "--frame-length", "1e-40"}, {"--headless", "--frame-length", "1e-300"},
+        {"--headless", "--frame-length", "1e-40"},
+        {"--headless", "--frame-length", "1e-300"},
         {"--headless", "--frame-length", "0.00009"},
         // An option where a value belongs is a forgotten value, not a folder or file name.
-        {"--data-dir", "--headless"}, {"--script", "--help"}, {"--screenshot", "-h"},
+        {"--data-dir", "--headless"},
+        {"--script", "--help"},
+        {"--screenshot", "-h"},
     };
     for (const auto& args : bad) {
         const auto r = ParseOptions(args);

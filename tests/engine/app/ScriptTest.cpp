@@ -35,7 +35,8 @@ TEST(Scripts, BadLinesNameTheirLine) {
         {"drag 0 0 1e300 0", "line 1: 'drag' needs four numbers from -1000000 to 1000000"},
         {"key space 1e300", "line 1: a hold is a number of seconds from 0 to 10000000"},
     };
-    for (const auto& [text, error] : bad) EXPECT_EQ(ParseScript(text).error, error) << text;
+    for (const auto& [text, error] : bad)
+        EXPECT_EQ(ParseScript(text).error, error) << text;
 }
 
 TEST(Scripts, EditingKeysReachAFocusedTextFieldAsAPlayersKeysDo) {

@@ -11,9 +11,12 @@ TEST(ServiceOptions, ModesForTheAdAndStoreStandIns) {
     EXPECT_EQ(r.options.adsMode, "fail-show");
     EXPECT_EQ(r.options.storeMode, "late");
     EXPECT_EQ(r.options.storeArgument, "2.5");
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--ads", "sometimes"}, {"--ads"}, {"--store", "late"}, {"--store", "late:soon"}, {"--store", "ok:x"},
-             {"--store", "unavailable"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--ads", "sometimes"},
+                                                                  {"--ads"},
+                                                                  {"--store", "late"},
+                                                                  {"--store", "late:soon"},
+                                                                  {"--store", "ok:x"},
+                                                                  {"--store", "unavailable"}}) {
         const auto bad = engine::ParseOptions(args);
         EXPECT_FALSE(bad.error.empty()) << args.back();
         EXPECT_EQ(bad.error.find('\n'), std::string::npos);
@@ -21,17 +24,19 @@ TEST(ServiceOptions, ModesForTheAdAndStoreStandIns) {
 }
 
 TEST(ServiceCommands, ParseOrNameTheirLine) {
-    const auto good = engine::ParseScript(
-        "ads complete\nstore cancel\nstore late 3\nstore deliver 5k_dc\nstore currency EUR\nexpect-log \"a line\"\n");
+    const auto good = engine::ParseScript("ads complete\nstore cancel\nstore late 3\nstore deliver "
+                                          "5k_dc\nstore currency EUR\nexpect-log \"a line\"\n");
     ASSERT_TRUE(good.error.empty()) << good.error;
     EXPECT_EQ(good.commands.size(), 6u);
     const std::pair<const char*, const char*> bad[] = {
         {"ads\n", "line 1: 'ads' needs one mode"},
-        {"wait 1\nads often\n", "line 2: 'ads' needs interactive, complete, skip, unknown, fail-show, fail-load, "
-                                "fail-init, no-init or manual, not 'often'"},
+        {"wait 1\nads often\n",
+         "line 2: 'ads' needs interactive, complete, skip, unknown, fail-show, fail-load, "
+         "fail-init, no-init or manual, not 'often'"},
         {"store deliver\n", "line 1: 'store deliver' needs a product id"},
         {"store currency euro\n", "line 1: 'store currency' needs a three-letter code such as EUR"},
         {"expect-log\n", "line 1: 'expect-log' needs one text"},
     };
-    for (const auto& [text, error] : bad) EXPECT_EQ(engine::ParseScript(text).error, error) << text;
+    for (const auto& [text, error] : bad)
+        EXPECT_EQ(engine::ParseScript(text).error, error) << text;
 }

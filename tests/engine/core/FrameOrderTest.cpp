@@ -73,8 +73,8 @@ TEST_F(FrameOrder, OneFrameRunsEveryPhaseInOrder) {
     journal.clear();
     MainThreadQueue::Main().Post([] { journal.push_back("posted"); });
     world.Step(1.0f / 60);
-    EXPECT_EQ(journal, (std::vector<std::string>{"input", "a:frame", "a:routine-frame", "posted", "a:after", "render",
-                                                 "a:routine-eof"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "a:frame", "a:routine-frame", "posted", "a:after",
+                                                 "render", "a:routine-eof"}));
     world.RemoveSystem(&probe);
 }
 
@@ -98,7 +98,8 @@ TEST_F(FrameOrder, SystemsMayJoinAndLeaveDuringAPass) {
     world.Step(0.1f);
     world.Step(0.1f);
     EXPECT_EQ(leaver.inputs, 1);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "input"), 0) << "a system removed mid-pass is not called";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "input"), 0)
+        << "a system removed mid-pass is not called";
 }
 
 TEST_F(FrameOrder, SceneSwitchKeepsKeptAliveObjectsAndDestroysTheRest) {
@@ -108,7 +109,8 @@ TEST_F(FrameOrder, SceneSwitchKeepsKeptAliveObjectsAndDestroysTheRest) {
         w.KeepAlive(keep);
         w.CreateObject("old")->AddComponent<Recorder>()->tag = "old";
     });
-    world.RegisterScene("Game", [](World& w) { w.CreateObject("new")->AddComponent<Recorder>()->tag = "new"; });
+    world.RegisterScene("Game",
+                        [](World& w) { w.CreateObject("new")->AddComponent<Recorder>()->tag = "new"; });
     world.LoadScene("Title");
     world.Step(0.1f);
     Handle<SceneObject> old = world.FindByName("old");
@@ -118,8 +120,9 @@ TEST_F(FrameOrder, SceneSwitchKeepsKeptAliveObjectsAndDestroysTheRest) {
     world.Step(0.1f);
     EXPECT_FALSE(old);
     EXPECT_NE(world.FindByName("keeper"), nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"old:disable", "old:destroy", "new:create", "new:enable", "new:start",
-                                                 "keep:frame", "new:frame", "keep:after", "new:after"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"old:disable", "old:destroy", "new:create", "new:enable", "new:start",
+                                        "keep:frame", "new:frame", "keep:after", "new:after"}));
     EXPECT_EQ(world.ActiveSceneName(), "Game");
 }
 
@@ -129,7 +132,8 @@ TEST_F(FrameOrder, BackgroundLoadWaitsAtNinetyPercentUntilAllowed) {
     world.LoadScene("Title");
     auto op = world.LoadSceneAsync("Game");
     op->allowSceneActivation = false;
-    for (int i = 0; i < 5; ++i) world.Step(0.1f);
+    for (int i = 0; i < 5; ++i)
+        world.Step(0.1f);
     EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
     EXPECT_FALSE(op->IsDone());
     EXPECT_EQ(world.FindByName("g"), nullptr) << "a staged scene is invisible";

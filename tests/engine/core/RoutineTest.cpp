@@ -18,7 +18,8 @@ protected:
     Host* host = world.CreateObject("host")->AddComponent<Host>();
     void StepSeconds(double seconds, float dt = 0.1f) {
         const int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) world.Step(dt);
+        for (int i = 0; i < frames; ++i)
+            world.Step(dt);
     }
 };
 
@@ -92,7 +93,7 @@ TEST_F(Routines, StopByHandleAndStopAllFromInsideARoutine) {
     EXPECT_EQ(b, 2);
     auto stopper = [&]() -> Routine {
         co_await WaitFrame{};
-        host->StopAllRoutines();  // includes this very routine: it ends at its next wait
+        host->StopAllRoutines(); // includes this very routine: it ends at its next wait
         co_await WaitFrame{};
         ADD_FAILURE() << "a stopped routine must not resume";
     };

@@ -87,12 +87,18 @@ struct PolicyCase {
 
 TEST(HttpUrlPolicy, PlainHttpOnlyToLoopbackAndOnlyHttpOrHttps) {
     const PolicyCase cases[] = {
-        {"https://forms.example/x", true},    {"http://127.0.0.1:8080/a", true},
-        {"http://127.8.9.10/a", true},        {"http://localhost:1/a", true},
-        {"http://[::1]:5/a", true},           {"http://192.0.2.1/a", false},
-        {"http://127.0.0.1.example/a", false}, {"ftp://127.0.0.1/a", false},
-        {"file:///etc/passwd", false},        {"", false},
-        {"forms.example/x", false},           {"https://", false},
+        {"https://forms.example/x", true},
+        {"http://127.0.0.1:8080/a", true},
+        {"http://127.8.9.10/a", true},
+        {"http://localhost:1/a", true},
+        {"http://[::1]:5/a", true},
+        {"http://192.0.2.1/a", false},
+        {"http://127.0.0.1.example/a", false},
+        {"ftp://127.0.0.1/a", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+        {"forms.example/x", false},
+        {"https://", false},
     };
     for (const PolicyCase& c : cases)
         EXPECT_EQ(engine::CheckRequestUrl(c.url).allowed, c.allowed) << c.url;

@@ -39,7 +39,8 @@ public:
         fills = 0;
         inner_.BeginFrame(clear);
     }
-    void DrawTexture(const Texture& t, IntRect src, FRect dest, Color tint, BlendMode blend, bool flip) override {
+    void DrawTexture(const Texture& t, IntRect src, FRect dest, Color tint, BlendMode blend,
+                     bool flip) override {
         pictures.push_back(t.Width());
         inner_.DrawTexture(t, src, dest, tint, blend, flip);
     }
@@ -54,7 +55,9 @@ public:
     bool ReadPixels(Texture& out) override { return inner_.ReadPixels(out); }
     bool SavePng(const std::string& path) override { return inner_.SavePng(path); }
     void EndFrame() override { inner_.EndFrame(); }
-    bool Drew(int width) const { return std::find(pictures.begin(), pictures.end(), width) != pictures.end(); }
+    bool Drew(int width) const {
+        return std::find(pictures.begin(), pictures.end(), width) != pictures.end();
+    }
 
     int frames = 0;
     int fills = 0;
@@ -69,8 +72,9 @@ std::shared_ptr<Texture> Ramp(int w, int h) {
     auto t = std::make_shared<Texture>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            t->SetPixel(x, y, {static_cast<std::uint8_t>(x * 255 / std::max(w - 1, 1)), 40, 200,
-                               static_cast<std::uint8_t>(x == 0 ? 0 : 255)});
+            t->SetPixel(x, y,
+                        {static_cast<std::uint8_t>(x * 255 / std::max(w - 1, 1)), 40, 200,
+                         static_cast<std::uint8_t>(x == 0 ? 0 : 255)});
     t->MarkChanged();
     return t;
 }
@@ -114,10 +118,11 @@ TEST(DrawOnlyWhatIsSeen, WhatAnOpaquePanelHidesIsSkippedAndNothingElse) {
         Vec2 coverSize;
         bool underDrawn;
     };
-    for (const Case& c : {Case{"an opaque cover hides it", {1, 1, 1, 1}, true, {2000, 2000}, false},
-                          Case{"a see-through colour does not", {1, 1, 1, 0.5f}, true, {2000, 2000}, true},
-                          Case{"a see-through picture does not", {1, 1, 1, 1}, false, {2000, 2000}, true},
-                          Case{"a cover that misses a corner does not", {1, 1, 1, 1}, true, {1000, 200}, true}}) {
+    for (const Case& c :
+         {Case{"an opaque cover hides it", {1, 1, 1, 1}, true, {2000, 2000}, false},
+          Case{"a see-through colour does not", {1, 1, 1, 0.5f}, true, {2000, 2000}, true},
+          Case{"a see-through picture does not", {1, 1, 1, 1}, false, {2000, 2000}, true},
+          Case{"a cover that misses a corner does not", {1, 1, 1, 1}, true, {1000, 200}, true}}) {
         SCOPED_TRACE(c.what);
         Stage s;
         s.Panel("Under", nullptr, {0, 0}, {300, 200}, 7, {0, 0, 1, 1});
@@ -272,7 +277,8 @@ TEST(DrawOnlyWhatIsSeen, TheKeptLightMapFollowsAMovingLight) {
     cam->SetTag(Camera::MainTag);
     cam->AddComponent<Camera>()->backgroundColor = Color::Black();
     auto* wall = s.world.CreateObject("Wall")->AddComponent<SpriteRenderer>();
-    wall->sprite = Sprite::Create(std::make_shared<Texture>(2000, 1000, Color::White()), {}, {0.5f, 0.5f}, 100);
+    wall->sprite =
+        Sprite::Create(std::make_shared<Texture>(2000, 1000, Color::White()), {}, {0.5f, 0.5f}, 100);
     SceneObject* bulb = s.world.CreateObject("Bulb");
     bulb->SetPosition({-2, 0, 0});
     bulb->AddComponent<Light2D>()->radius = 1;

@@ -46,7 +46,8 @@ protected:
     // Nothing posted for this test's listeners may reach the next test.
     void TearDown() override { Step(0.1); }
     void Step(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) world.Step(1.0f / 60.0f);
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i)
+            world.Step(1.0f / 60.0f);
     }
     // Initialised, with "R" loaded.
     void Ready() {
@@ -125,7 +126,8 @@ TEST_F(LocalAdServiceTest, ModesThatCloseThemselvesAndModesThatFail) {
     failing->Initialize("game", false, {&other, nullptr});
     failing->Load("R", {&other, nullptr});
     Step(0.5);
-    EXPECT_EQ(other.heard, (std::vector<std::string>{"init failed INTERNAL_ERROR", "load failed R INITIALIZE_FAILED"}));
+    EXPECT_EQ(other.heard,
+              (std::vector<std::string>{"init failed INTERNAL_ERROR", "load failed R INITIALIZE_FAILED"}));
 }
 
 TEST_F(LocalAdServiceTest, ADestroyedListenerHearsNothing) {

@@ -20,7 +20,8 @@ struct Shopper : IStoreListener {
     std::shared_ptr<IStoreController> controller;
     PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
     void OnPurchaseFailed(const Product* p, const PurchaseFailureDescription* d) override {
-        heard.push_back("failed " + p->definition.id + " " + PurchaseFailureReasonName(d->reason) + ":" + d->message);
+        heard.push_back("failed " + p->definition.id + " " + PurchaseFailureReasonName(d->reason) + ":" +
+                        d->message);
     }
     void OnInitializeFailed(InitializationFailureReason r) override {
         heard.push_back(std::string("init failed ") + InitializationFailureReasonName(r));
@@ -41,7 +42,8 @@ struct Shopper : IStoreListener {
     }
 };
 
-const std::vector<ProductDefinition> Products = {{"5k_dc", ProductType::Consumable}, {"18k_dc", ProductType::Consumable}};
+const std::vector<ProductDefinition> Products = {{"5k_dc", ProductType::Consumable},
+                                                 {"18k_dc", ProductType::Consumable}};
 
 class LocalStoreTest : public ::testing::Test {
 protected:
@@ -53,7 +55,8 @@ protected:
     // Nothing posted for this test's listeners may reach the next test.
     void TearDown() override { Step(0.1); }
     void Step(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) world.Step(1.0f / 60.0f);
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i)
+            world.Step(1.0f / 60.0f);
     }
     World world;
     enginetest::TempFolder folder;
@@ -63,7 +66,8 @@ protected:
 TEST_F(LocalStoreTest, PricesComeInTheChosenCurrencyAndOnlyListedProductsExist) {
     auto store = Open();
     store->SetCurrency("EUR");
-    store->Initialize({&shopper, nullptr}, {{"5k_dc", ProductType::Consumable}, {"nope", ProductType::Consumable}});
+    store->Initialize({&shopper, nullptr},
+                      {{"5k_dc", ProductType::Consumable}, {"nope", ProductType::Consumable}});
     Step(0.1);
     ASSERT_TRUE(shopper.controller);
     const auto p = shopper.controller->ProductById("5k_dc");
@@ -152,7 +156,8 @@ TEST_F(LocalStoreTest, RefusedConnectionsAndBadModeWords) {
 TEST_F(LocalStoreTest, ADamagedFileIsAStoreThatRemembersNothing) {
     Files::WriteAllText(folder.File(LocalStore::FileName), "{not json");
     EXPECT_TRUE(Open()->UnconfirmedProductIds().empty());
-    Files::WriteAllText(folder.File(LocalStore::FileName), R"({"open":[{"product":5},{"product":"5k_dc","transaction":"T9"}]})");
+    Files::WriteAllText(folder.File(LocalStore::FileName),
+                        R"({"open":[{"product":5},{"product":"5k_dc","transaction":"T9"}]})");
     EXPECT_EQ(Open()->UnconfirmedProductIds(), std::vector<std::string>{"5k_dc"});
 }
 

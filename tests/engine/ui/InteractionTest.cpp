@@ -193,7 +193,10 @@ TEST(InputFields, MalformedTextIsCountedAsTheTextHelpersCountIt) {
     // A field's limit and a filter that counts with the text helpers must agree on the same bytes.
     uitest::UiWorld ui;
     auto* field = ui.Box("Field", 960, 540, 600, 80)->AddComponent<InputField>();
-    for (const std::string bad : {"\xE2\x82x", "a\xFF\xFE" "b", "\xED\xA0\x80z"}) {
+    for (const std::string bad : {"\xE2\x82x",
+                                  "a\xFF\xFE"
+                                  "b",
+                                  "\xED\xA0\x80z"}) {
         field->characterLimit = 0;
         field->SetText(bad);
         EXPECT_EQ(field->Text(), Utf32ToUtf8(Utf8ToUtf32(bad)));

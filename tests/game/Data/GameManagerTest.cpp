@@ -120,7 +120,8 @@ TEST_F(GameManagerFixture, StepRestoresItsOwnerAfterTheOwnersStartAndLoadingEnds
                   }}});
     Frame();
     EXPECT_TRUE(GameManager::IsLoading) << "raised in the start frame";
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 5; ++i)
+        Frame();
     EXPECT_TRUE(GameManager::IsLoading) << "waits for its owner without a time limit";
     world.CreateObject("owner")->AddComponent<Owner>();
     const std::uint64_t ownerFrame = engine::Time::FrameCount() + 1;
@@ -137,18 +138,19 @@ TEST_F(GameManagerFixture, PauseAndQuitSaveOnlyWhenARecordIsThereAndNotWhileLoad
     bool ownerReady = false;
     GameManager* gm = MakeManager({{"gate", [&] { return ownerReady; }, nullptr}},
                                   {{"", [&](SaveData& s) { s.Stats.TotalSubs = ++refreshes; }}});
-    world.SendPause(true);  // before the record arrives
+    world.SendPause(true); // before the record arrives
     world.SendQuit();
-    for (int i = 0; i < 10 && !gm->GetCurrentSave(); ++i) Frame();
+    for (int i = 0; i < 10 && !gm->GetCurrentSave(); ++i)
+        Frame();
     ASSERT_NE(gm->GetCurrentSave(), nullptr);
     ASSERT_TRUE(GameManager::IsLoading);
-    world.SendPause(true);  // while loading
+    world.SendPause(true); // while loading
     SaveSystem::Flush(std::chrono::seconds(10));
     EXPECT_FALSE(dir.Has("saveData.json"));
     EXPECT_EQ(refreshes, 0);
     ownerReady = true;
     ASSERT_GT(FramesUntilLoaded(), 0);
-    world.SendPause(false);  // resuming does nothing
+    world.SendPause(false); // resuming does nothing
     EXPECT_EQ(refreshes, 0);
     world.SendPause(true);
     EXPECT_EQ(MainSubs(), 1);
@@ -163,12 +165,15 @@ TEST_F(GameManagerFixture, AutosaveIntervalChangeTakesEffectFromTheNextWait) {
     GameManager* gm = MakeManager({}, {{"", [&](SaveData&) { ++saves; }}});
     gm->autoSaveInterval = 1.0f;
     ASSERT_GT(FramesUntilLoaded(), 0);
-    for (int i = 0; i < 5; ++i) Frame();  // t = 0.1 .. about 0.9
-    gm->autoSaveInterval = 0.2f;          // the wait under way still lasts 1 s
+    for (int i = 0; i < 5; ++i)
+        Frame();                 // t = 0.1 .. about 0.9
+    gm->autoSaveInterval = 0.2f; // the wait under way still lasts 1 s
     EXPECT_EQ(saves, 0);
-    while (engine::Time::SinceStart() < 1.05) Frame();
+    while (engine::Time::SinceStart() < 1.05)
+        Frame();
     EXPECT_EQ(saves, 1);
-    while (engine::Time::SinceStart() < 1.45) Frame();
+    while (engine::Time::SinceStart() < 1.45)
+        Frame();
     EXPECT_EQ(saves, 3);
 }
 
@@ -178,12 +183,14 @@ TEST_F(GameManagerFixture, SaveDuringLoadingLeavesPartsWhoseOwnerIsNotRestoredYe
     saved.PostButtons = {{1, 12345}};
     dir.Write("saveData.json", SaveDataToText(saved));
     bool buttonsReady = false;
-    GameManager* gm = MakeManager({{"stats", nullptr, nullptr}, {"buttons", [&] { return buttonsReady; }, nullptr}},
-                                  {{"stats", [](SaveData& s) { s.Stats.TotalSubs = 43; }},
-                                   {"buttons", [](SaveData& s) { s.PostButtons.clear(); }}});
-    for (int i = 0; i < 10 && !gm->GetCurrentSave(); ++i) Frame();
+    GameManager* gm =
+        MakeManager({{"stats", nullptr, nullptr}, {"buttons", [&] { return buttonsReady; }, nullptr}},
+                    {{"stats", [](SaveData& s) { s.Stats.TotalSubs = 43; }},
+                     {"buttons", [](SaveData& s) { s.PostButtons.clear(); }}});
+    for (int i = 0; i < 10 && !gm->GetCurrentSave(); ++i)
+        Frame();
     ASSERT_TRUE(GameManager::IsLoading);
-    gm->SaveEverything();  // a wallet change during loading, say
+    gm->SaveEverything(); // a wallet change during loading, say
     SaveSystem::Flush(std::chrono::seconds(10));
     auto onDisk = SaveDataFromText(dir.Read("saveData.json"));
     ASSERT_TRUE(onDisk);

@@ -10,8 +10,8 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "game/Data/SaveSystem.h"
 #include "tests/game/Data/SaveTestSupport.h"
@@ -28,7 +28,8 @@ TEST(SaveCrash, KilledAtRandomMomentsTheFilesAlwaysHoldOneWholeRecord) {
         ::close(fd);
     }
     const int fd = ::open(marksPath.c_str(), O_RDWR);
-    auto* marks = static_cast<volatile int*>(::mmap(nullptr, 2 * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+    auto* marks = static_cast<volatile int*>(
+        ::mmap(nullptr, 2 * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
     ASSERT_NE(marks, MAP_FAILED);
 
     std::mt19937 rng(12345);
@@ -51,7 +52,7 @@ TEST(SaveCrash, KilledAtRandomMomentsTheFilesAlwaysHoldOneWholeRecord) {
         ++killsByStep[step];
         SaveSystem::UseFolder(dir.path);
         std::optional<SaveData> loaded = SaveSystem::ReadRecord();
-        if (finished == 0) continue;  // killed before its first save finished: none is allowed
+        if (finished == 0) continue; // killed before its first save finished: none is allowed
         ASSERT_TRUE(loaded) << "kill " << k << " at step " << step << " left no record";
         const int subs = loaded->Stats.TotalSubs;
         EXPECT_EQ(loaded->Stats.TotalViews, subs) << "a mix of two records";
@@ -61,7 +62,8 @@ TEST(SaveCrash, KilledAtRandomMomentsTheFilesAlwaysHoldOneWholeRecord) {
         marks[0] = 0;
     }
     std::string report = "kills by write step:";
-    for (const auto& [step, n] : killsByStep) report += " step" + std::to_string(step) + "=" + std::to_string(n);
+    for (const auto& [step, n] : killsByStep)
+        report += " step" + std::to_string(step) + "=" + std::to_string(n);
     std::cout << report << "\n";
     RecordProperty("KillsByStep", report);
     ::munmap(const_cast<int*>(marks), 2 * sizeof(int));
@@ -128,8 +130,10 @@ TEST(SaveCrash, KilledAtEachStepOfTheFirstSaveBesideABrokenOrUnreadableMain) {
             EXPECT_TRUE(subs == 100 || subs == 101 || (c.unreadable && subs == 200))
                 << "killed before step " << stopAt << ": loaded " << subs;
             EXPECT_EQ(SubsOf(dir, "saveData.bak.json"), 100) << "killed before step " << stopAt;
-            const bool mainKept = dir.Read("saveData.json") == c.main || dir.Read("saveData.json.corrupt-1") == c.main;
-            EXPECT_TRUE(mainKept) << "killed before step " << stopAt << ": the main file it could not use is gone";
+            const bool mainKept =
+                dir.Read("saveData.json") == c.main || dir.Read("saveData.json.corrupt-1") == c.main;
+            EXPECT_TRUE(mainKept) << "killed before step " << stopAt
+                                  << ": the main file it could not use is gone";
             if (!killed) {
                 EXPECT_EQ(subs, 101) << "a save that ends is the one loaded next";
                 break;

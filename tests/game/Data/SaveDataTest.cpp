@@ -30,19 +30,20 @@ SaveData Populated() {
 
 TEST(SaveRecord, FreshRecordTextIsCompactInDeclarationOrder) {
     const std::string text = SaveDataToText(SaveData{});
-    EXPECT_EQ(text,
-              R"({"Player":{"Position":{"x":0.0,"y":0.0,"z":0.0},"CameraPosition":{"x":-0.648,"y":0.0,"z":-10.0},"Money":0,)"
-              R"("InteractingFurnitureName":"","ArrivedFurnitureNames":[]},"PayApp":{"WalletId":"","GrandTotal":0.0,)"
-              R"("IsWalletLinked":false},"Stats":{"TotalSubs":0,"TotalViews":0,"TotalVideos":0,"TotalEarnings":0.0},)"
-              R"("Monetization":{"TotalAffiliateClicks":0,"AffiliateRate":0.0,"AffiliateLinksEarnings":0.0,"AdsWatched":0,)"
-              R"("AdRpm":0.0,"AdRevenueEarnings":0.0,"MerchandiseItemsSold":0,"MerchandiseProfitPerItem":0.0,)"
-              R"("MerchandiseEarnings":0.0,"SponsorshipDealsCompleted":0,"SponsorshipAvgPayout":0.0,"SponsorshipsEarnings":0.0,)"
-              R"("CurrentVideoEarningMultiplier":0.0,"PostsThisDeal":0,"PaidOutEarnings":0.0,"LastTotals":[0,0,0,0]},)"
-              R"("Profile":{"Name":"","JoinedDate":""},"PostButtons":[],"ShopPurchases":[],"HasSeenTutorial":false,)"
-              R"("VideoSession":{"IsActive":false,"ConfigIndex":0,"StartTimeUtcTicks":0,"StartingTotalSubs":0,)"
-              R"("ElapsedTime":0.0,"DisplayedViews":0,"DisplayedSubs":0,"LiveAffiliateClicks":0,"LiveAdsWatched":0,)"
-              R"("LiveMerchItemsSold":0,"PrevLiveViewers":0,"LastViewCount":0,"CommittedAffiliateClicks":0,)"
-              R"("CommittedAdsWatched":0,"CommittedMerchItemsSold":0}})");
+    EXPECT_EQ(
+        text,
+        R"({"Player":{"Position":{"x":0.0,"y":0.0,"z":0.0},"CameraPosition":{"x":-0.648,"y":0.0,"z":-10.0},"Money":0,)"
+        R"("InteractingFurnitureName":"","ArrivedFurnitureNames":[]},"PayApp":{"WalletId":"","GrandTotal":0.0,)"
+        R"("IsWalletLinked":false},"Stats":{"TotalSubs":0,"TotalViews":0,"TotalVideos":0,"TotalEarnings":0.0},)"
+        R"("Monetization":{"TotalAffiliateClicks":0,"AffiliateRate":0.0,"AffiliateLinksEarnings":0.0,"AdsWatched":0,)"
+        R"("AdRpm":0.0,"AdRevenueEarnings":0.0,"MerchandiseItemsSold":0,"MerchandiseProfitPerItem":0.0,)"
+        R"("MerchandiseEarnings":0.0,"SponsorshipDealsCompleted":0,"SponsorshipAvgPayout":0.0,"SponsorshipsEarnings":0.0,)"
+        R"("CurrentVideoEarningMultiplier":0.0,"PostsThisDeal":0,"PaidOutEarnings":0.0,"LastTotals":[0,0,0,0]},)"
+        R"("Profile":{"Name":"","JoinedDate":""},"PostButtons":[],"ShopPurchases":[],"HasSeenTutorial":false,)"
+        R"("VideoSession":{"IsActive":false,"ConfigIndex":0,"StartTimeUtcTicks":0,"StartingTotalSubs":0,)"
+        R"("ElapsedTime":0.0,"DisplayedViews":0,"DisplayedSubs":0,"LiveAffiliateClicks":0,"LiveAdsWatched":0,)"
+        R"("LiveMerchItemsSold":0,"PrevLiveViewers":0,"LastViewCount":0,"CommittedAffiliateClicks":0,)"
+        R"("CommittedAdsWatched":0,"CommittedMerchItemsSold":0}})");
     auto back = SaveDataFromText(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, SaveData{});
@@ -75,18 +76,25 @@ TEST(SaveRecord, ToleratedShapes) {
     };
     const Case cases[] = {
         {R"({"HasSeenTutorial":true})",
-         [](const SaveData& s) { return s.HasSeenTutorial && !s.VideoSession.IsActive && s.PostButtons.empty(); }},
-        {R"({"Monetization":{"LastTotals":[]}})", [](const SaveData& s) { return s.Monetization.LastTotals.empty(); }},
+         [](const SaveData& s) {
+             return s.HasSeenTutorial && !s.VideoSession.IsActive && s.PostButtons.empty();
+         }},
+        {R"({"Monetization":{"LastTotals":[]}})",
+         [](const SaveData& s) { return s.Monetization.LastTotals.empty(); }},
         {R"({"Monetization":{"LastTotals":[1,2,3]}})",
-         [](const SaveData& s) { return s.Monetization.LastTotals == std::vector<int>{1, 2, 3}; }},
+         [](const SaveData& s) {
+             return s.Monetization.LastTotals == std::vector<int>{1, 2, 3};
+         }},
         {R"({"Player":null,"PostButtons":null,"VideoSession":null})",
          [](const SaveData& s) { return s.Player == PlayerData{} && s.PostButtons.empty(); }},
         {R"({"Player":{"ArrivedFurnitureNames":[null,"Lamp"]},"ShopPurchases":[null]})",
          [](const SaveData& s) {
-             return s.Player.ArrivedFurnitureNames == std::vector<std::string>{"Lamp"} && s.ShopPurchases.empty();
+             return s.Player.ArrivedFurnitureNames == std::vector<std::string>{"Lamp"} &&
+                    s.ShopPurchases.empty();
          }},
         {R"({"PayApp":{"WalletId":null}})", [](const SaveData& s) { return s.PayApp.WalletId.empty(); }},
-        {R"({"Unknown":1,"Stats":{"TotalSubs":5,"Extra":"x"}})", [](const SaveData& s) { return s.Stats.TotalSubs == 5; }},
+        {R"({"Unknown":1,"Stats":{"TotalSubs":5,"Extra":"x"}})",
+         [](const SaveData& s) { return s.Stats.TotalSubs == 5; }},
     };
     for (const Case& c : cases) {
         auto s = SaveDataFromText(c.text);
@@ -97,13 +105,25 @@ TEST(SaveRecord, ToleratedShapes) {
 
 TEST(SaveRecord, TextsThatGiveNoRecord) {
     const char* bad[] = {
-        "", "   \n\t", "{", "[1,2]", "42", "null", "not json at all", R"({"Player":{"Position":{"x":1})",
-        R"({"Player":"me"})", R"({"Stats":{"TotalSubs":"many"}})", R"({"Stats":{"TotalSubs":1.5}})",
-        R"({"Stats":{"TotalSubs":99999999999}})", R"({"PostButtons":{"ConfigIndex":1}})",
-        R"({"HasSeenTutorial":1})", R"({"Player":{"ArrivedFurnitureNames":[3]}})",
+        "",
+        "   \n\t",
+        "{",
+        "[1,2]",
+        "42",
+        "null",
+        "not json at all",
+        R"({"Player":{"Position":{"x":1})",
+        R"({"Player":"me"})",
+        R"({"Stats":{"TotalSubs":"many"}})",
+        R"({"Stats":{"TotalSubs":1.5}})",
+        R"({"Stats":{"TotalSubs":99999999999}})",
+        R"({"PostButtons":{"ConfigIndex":1}})",
+        R"({"HasSeenTutorial":1})",
+        R"({"Player":{"ArrivedFurnitureNames":[3]}})",
         R"({"Stats":{"TotalEarnings":1e400}})",
     };
-    for (const char* text : bad) EXPECT_FALSE(SaveDataFromText(text)) << text;
+    for (const char* text : bad)
+        EXPECT_FALSE(SaveDataFromText(text)) << text;
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/WorkerPool.h"
-#include <atomic>
-#include <thread>
 #include "engine/core/World.h"
 #include "game/Data/SaveSystem.h"
 #include "tests/game/Data/SaveTestSupport.h"
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -62,7 +62,8 @@ TEST_F(SaveStore, FirstSaveMakesOnlyTheMainFileAndTheSecondKeepsTheFirstAsBackup
 }
 
 TEST_F(SaveStore, ManySavesInARowEachReplaceTheLast) {
-    for (int i = 1; i <= 5; ++i) Save(i);
+    for (int i = 1; i <= 5; ++i)
+        Save(i);
     EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 5);
     EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 4);
 }
@@ -72,7 +73,7 @@ TEST_F(SaveStore, SavesRequestedTogetherAreWrittenInOrderWithTextFixedAtTheCall)
     SaveSystem::SaveGame(s);
     s.Stats.TotalSubs = 20;
     SaveSystem::SaveGame(s);
-    s.Stats.TotalSubs = 30;  // after the call: reaches no file
+    s.Stats.TotalSubs = 30; // after the call: reaches no file
     ASSERT_TRUE(SaveSystem::Flush(std::chrono::seconds(10)));
     EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 20);
     EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 10);
@@ -82,14 +83,14 @@ TEST_F(SaveStore, LoadPrefersMainThenBackupThenNone) {
     const std::string good = SaveDataToText(Record(7));
     const std::string backup = SaveDataToText(Record(8));
     struct Case {
-        const char* main;  // nullptr: no file
+        const char* main; // nullptr: no file
         bool hasBackup;
-        int expected;      // -1: no record
+        int expected; // -1: no record
     };
     const Case cases[] = {
-        {nullptr, false, -1},        {"GOOD", true, 7},      {" \n\t ", true, 8}, {"{broken", true, 8},
-        {"", true, 8},               {"[]", true, 8},        {nullptr, true, 8},  {"{broken", false, -1},
-        {R"({"Stats":{"TotalSubs":"x"}})", true, 8},
+        {nullptr, false, -1}, {"GOOD", true, 7},      {" \n\t ", true, 8},
+        {"{broken", true, 8}, {"", true, 8},          {"[]", true, 8},
+        {nullptr, true, 8},   {"{broken", false, -1}, {R"({"Stats":{"TotalSubs":"x"}})", true, 8},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(dir.File("saveData.json"));
@@ -107,15 +108,18 @@ TEST_F(SaveStore, BrokenMainIsSetAsideByTheFirstSaveAndTheBackupKept) {
     ASSERT_EQ(Load()->Stats.TotalSubs, 8);
     Save(9);
     EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 9);
-    EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 8) << "the good backup is not traded for the broken file";
+    EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 8)
+        << "the good backup is not traded for the broken file";
     EXPECT_EQ(dir.Read("saveData.json.corrupt-1"), "{broken");
-    Save(10);  // from now on the main file is the session's own and rotates as usual
+    Save(10); // from now on the main file is the session's own and rotates as usual
     EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 10);
     EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 9);
     EXPECT_FALSE(dir.Has("saveData.json.corrupt-2"));
 }
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 TEST_F(SaveStore, MainNestedDeeperThanAnyRecordIsRefusedAndTheBackupLoads) {
     const std::string files[] = {
@@ -160,7 +164,7 @@ TEST_F(SaveStore, LoadWithoutAQueueRunsTheCallbackOnTheWorker) {
 // Fails the chosen call of a file step (or every call of it), and reads of one file.
 class FaultyOps : public SaveFileOps {
 public:
-    std::map<std::string, int> fail;  // step -> the call that fails, counting from 1; 0: every call
+    std::map<std::string, int> fail; // step -> the call that fails, counting from 1; 0: every call
     std::map<std::string, int> calls;
     std::string unreadable;
 
@@ -169,7 +173,9 @@ public:
         const auto found = fail.find(step);
         return found != fail.end() && (found->second == 0 || found->second == n);
     }
-    bool CreateDirectory(const std::string& p) override { return !Fails("mkdir") && SaveFileOps::CreateDirectory(p); }
+    bool CreateDirectory(const std::string& p) override {
+        return !Fails("mkdir") && SaveFileOps::CreateDirectory(p);
+    }
     bool ReadAllText(const std::string& p, std::string& out) override {
         return p != unreadable && SaveFileOps::ReadAllText(p, out);
     }
@@ -177,8 +183,12 @@ public:
         return !Fails("write") && SaveFileOps::WriteAllText(p, t);
     }
     bool SyncFile(const std::string& p) override { return !Fails("sync") && SaveFileOps::SyncFile(p); }
-    bool Copy(const std::string& a, const std::string& b) override { return !Fails("copy") && SaveFileOps::Copy(a, b); }
-    bool Link(const std::string& a, const std::string& b) override { return !Fails("link") && SaveFileOps::Link(a, b); }
+    bool Copy(const std::string& a, const std::string& b) override {
+        return !Fails("copy") && SaveFileOps::Copy(a, b);
+    }
+    bool Link(const std::string& a, const std::string& b) override {
+        return !Fails("link") && SaveFileOps::Link(a, b);
+    }
     bool Rename(const std::string& a, const std::string& b) override {
         return !Fails("rename") && SaveFileOps::Rename(a, b);
     }
@@ -201,7 +211,8 @@ TEST(SaveStoreFaults, EachInjectedFailureLeavesFilesThatLoadARecordTheGameHad) {
     enum class Main { Ours, Broken, Unreadable };
     struct Case {
         const char* what;
-        Main main;  // Ours: main 2 loaded by the session; Broken: "{broken"; Unreadable: a record 5 that fails to read
+        Main main; // Ours: main 2 loaded by the session; Broken: "{broken"; Unreadable: a record 5 that fails
+                   // to read
         std::map<std::string, int> fail;
         int mainAfter, backupAfter, asideAfter, tempAfter, loads;
     };
@@ -214,11 +225,25 @@ TEST(SaveStoreFaults, EachInjectedFailureLeavesFilesThatLoadARecordTheGameHad) {
         {"rename of the staged backup", Main::Ours, {{"rename", 1}}, 2, 1, Absent, Absent, 2},
         {"rename of the temp file", Main::Ours, {{"rename", 2}}, 2, 2, Absent, Absent, 2},
         {"unlink", Main::Ours, {{"unlink", 0}}, 3, 2, Absent, Absent, 3},
-        {"rename of the temp file and unlink", Main::Ours, {{"rename", 2}, {"unlink", 0}}, 2, 2, Absent, 3, 2},
+        {"rename of the temp file and unlink",
+         Main::Ours,
+         {{"rename", 2}, {"unlink", 0}},
+         2,
+         2,
+         Absent,
+         3,
+         2},
         {"broken main, nothing fails", Main::Broken, {}, 3, 1, NotARecord, Absent, 3},
         {"broken main, setting it aside", Main::Broken, {{"rename", 1}}, NotARecord, 1, Absent, Absent, 1},
         {"broken main, folder sync", Main::Broken, {{"syncdir", 0}}, Absent, 1, NotARecord, Absent, 1},
-        {"broken main, rename of the temp file", Main::Broken, {{"rename", 2}}, Absent, 1, NotARecord, Absent, 1},
+        {"broken main, rename of the temp file",
+         Main::Broken,
+         {{"rename", 2}},
+         Absent,
+         1,
+         NotARecord,
+         Absent,
+         1},
         {"broken main, link", Main::Broken, {{"link", 0}}, 3, 1, NotARecord, Absent, 3},
         {"unreadable main, nothing fails", Main::Unreadable, {}, 3, 1, 5, Absent, 3},
         {"unreadable main, temp write", Main::Unreadable, {{"write", 0}}, 5, 1, Absent, Absent, 5},
@@ -237,7 +262,7 @@ TEST(SaveStoreFaults, EachInjectedFailureLeavesFilesThatLoadARecordTheGameHad) {
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->Stats.TotalSubs, c.main == Main::Ours ? 2 : 1);
 
-        ops->unreadable.clear();  // the read error was a passing one
+        ops->unreadable.clear(); // the read error was a passing one
         ops->fail = c.fail;
         ops->calls.clear();
         SaveSystem::SaveGame(Record(3));
@@ -278,7 +303,8 @@ TEST(SaveStoreFaults, AnUnreadableMainIsKeptAndEverySaveOfTheSessionLands) {
         EXPECT_EQ(Holds(dir, "saveData.json"), subs);
     }
     EXPECT_EQ(Holds(dir, "saveData.bak.json"), 2);
-    EXPECT_EQ(Holds(dir, "saveData.json.corrupt-1"), 5) << "the file the session could not read is kept whole";
+    EXPECT_EQ(Holds(dir, "saveData.json.corrupt-1"), 5)
+        << "the file the session could not read is kept whole";
 }
 
 } // namespace

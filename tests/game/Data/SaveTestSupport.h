@@ -12,7 +12,8 @@ class TempSaveFolder {
 public:
     explicit TempSaveFolder(std::shared_ptr<SaveFileOps> ops = nullptr) {
         std::random_device rd;
-        path = (std::filesystem::temp_directory_path() / ("flatcast-save-" + std::to_string(rd()) + std::to_string(rd())))
+        path = (std::filesystem::temp_directory_path() /
+                ("flatcast-save-" + std::to_string(rd()) + std::to_string(rd())))
                    .string();
         std::filesystem::create_directories(path);
         SaveSystem::UseFolder(path, std::move(ops));
@@ -29,7 +30,9 @@ public:
         return text;
     }
     bool Has(const std::string& name) const { return std::filesystem::exists(File(name)); }
-    void Write(const std::string& name, const std::string& text) const { engine::Files::WriteAllText(File(name), text); }
+    void Write(const std::string& name, const std::string& text) const {
+        engine::Files::WriteAllText(File(name), text);
+    }
 
     std::string path;
 };

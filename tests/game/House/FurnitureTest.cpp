@@ -96,7 +96,8 @@ TEST_F(Furniture, SoundsGoToTheirChannel) {
     engine::AudioSource* sfx = nullptr;
     for (auto type : {Audio::VolumeType::Music, Audio::VolumeType::SFX}) {
         world.Instantiate([&](engine::World& w, engine::SceneObject*) {
-            engine::SceneObject* o = w.CreateObject(type == Audio::VolumeType::Music ? "MusicPlayer" : "SfxPlayer");
+            engine::SceneObject* o =
+                w.CreateObject(type == Audio::VolumeType::Music ? "MusicPlayer" : "SfxPlayer");
             (type == Audio::VolumeType::Music ? music : sfx) = o->AddComponent<engine::AudioSource>();
             o->AddComponent<AudioPlayer>()->volumeType = type;
             return o;

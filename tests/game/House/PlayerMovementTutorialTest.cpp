@@ -16,31 +16,47 @@ enum class Input { Bed, Desk, DeskUnderInterface, SettingsOverDesk, Window, Lamp
 
 const char* Name(Flag f) {
     switch (f) {
-    case Flag::None: return "None";
-    case Flag::Transitioning: return "Transitioning";
-    case Flag::Walk: return "Walk";
-    case Flag::PC: return "PC";
-    case Flag::InPc: return "InPc";
+    case Flag::None:
+        return "None";
+    case Flag::Transitioning:
+        return "Transitioning";
+    case Flag::Walk:
+        return "Walk";
+    case Flag::PC:
+        return "PC";
+    case Flag::InPc:
+        return "InPc";
     }
     return "";
 }
 
 const char* Name(Input i) {
     switch (i) {
-    case Input::Bed: return "Bed";
-    case Input::Desk: return "Desk";
-    case Input::DeskUnderInterface: return "DeskUnderInterface";
-    case Input::SettingsOverDesk: return "SettingsOverDesk";
-    case Input::Window: return "Window";
-    case Input::LampPC: return "LampPC";
-    case Input::HoldRight: return "HoldRight";
+    case Input::Bed:
+        return "Bed";
+    case Input::Desk:
+        return "Desk";
+    case Input::DeskUnderInterface:
+        return "DeskUnderInterface";
+    case Input::SettingsOverDesk:
+        return "SettingsOverDesk";
+    case Input::Window:
+        return "Window";
+    case Input::LampPC:
+        return "LampPC";
+    case Input::HoldRight:
+        return "HoldRight";
     }
     return "";
 }
 
 // gtest prints the cases by these names rather than as bytes.
-void PrintTo(Flag f, std::ostream* os) { *os << Name(f); }
-void PrintTo(Input i, std::ostream* os) { *os << Name(i); }
+void PrintTo(Flag f, std::ostream* os) {
+    *os << Name(f);
+}
+void PrintTo(Input i, std::ostream* os) {
+    *os << Name(i);
+}
 
 void Raise(FakeRoomTutorial& tutorial, Flag flag) {
     tutorial.transitioning = flag == Flag::Transitioning;
@@ -54,10 +70,13 @@ bool Moves(Flag flag, Input input) {
     // The hold buttons answer to no flag: the tutorial shows them only when the player may walk.
     if (input == Input::HoldRight) return true;
     switch (flag) {
-    case Flag::None: return input == Input::Bed || input == Input::Desk || input == Input::Window ||
-                            input == Input::LampPC;
-    case Flag::PC: return input == Input::Desk || input == Input::DeskUnderInterface || input == Input::LampPC;
-    default: return false;
+    case Flag::None:
+        return input == Input::Bed || input == Input::Desk || input == Input::Window ||
+               input == Input::LampPC;
+    case Flag::PC:
+        return input == Input::Desk || input == Input::DeskUnderInterface || input == Input::LampPC;
+    default:
+        return false;
     }
 }
 
@@ -99,16 +118,28 @@ protected:
 TEST_P(TutorialFlags, LetThroughOnlyWhatThePhaseAllows) {
     const auto [flag, input] = GetParam();
     switch (input) {
-    case Input::Bed: Tap(ScreenOf({BedX, -1})); break;
-    case Input::Desk: Tap(ScreenOf({DeskX, -1})); break;
-    case Input::DeskUnderInterface: Tap(ScreenOf({DeskX, 0})); break;
+    case Input::Bed:
+        Tap(ScreenOf({BedX, -1}));
+        break;
+    case Input::Desk:
+        Tap(ScreenOf({DeskX, -1}));
+        break;
+    case Input::DeskUnderInterface:
+        Tap(ScreenOf({DeskX, 0}));
+        break;
     case Input::SettingsOverDesk:
         gear->SetActive(true);
         Tap(ScreenOf({DeskX, 0}));
         break;
-    case Input::Window: Tap(ScreenOf({WindowX, 1})); break;
-    case Input::LampPC: Tap(ScreenOf({LampX, 1})); break;
-    case Input::HoldRight: Hold(0.3f); break;
+    case Input::Window:
+        Tap(ScreenOf({WindowX, 1}));
+        break;
+    case Input::LampPC:
+        Tap(ScreenOf({LampX, 1}));
+        break;
+    case Input::HoldRight:
+        Hold(0.3f);
+        break;
     }
     StepSeconds(0.2f);
     const bool moved = pm->IsGoingToFurniture() || X() != 0.0f;

@@ -57,8 +57,8 @@ TEST_F(AdManagerTest, BothPlacementsLoadOneFrameAfterTheInitialisationRewardedFi
     EXPECT_TRUE(manager->initialized);
     EXPECT_EQ(ads.service->Calls().size(), 1u);
     Frame();
-    EXPECT_EQ(ads.service->Calls(),
-              (std::vector<std::string>{"init android-id", "load Rewarded_Android", "load Interstitial_Android"}));
+    EXPECT_EQ(ads.service->Calls(), (std::vector<std::string>{"init android-id", "load Rewarded_Android",
+                                                              "load Interstitial_Android"}));
     EXPECT_TRUE(ads.Logged("Ad service initialization complete."));
 }
 
@@ -75,9 +75,11 @@ TEST_F(AdManagerTest, NothingLoadsWhenTheManagerIsDisabledInTheFrameAfterTheInit
 TEST_F(AdManagerTest, AFailedInitialisationIsLoggedAndLoadsNothing) {
     Create();
     ads.service->FinishInit(false);
-    for (int i = 0; i < 3; ++i) Frame();
+    for (int i = 0; i < 3; ++i)
+        Frame();
     EXPECT_FALSE(manager->initialized);
-    EXPECT_TRUE(ads.Logged("Ad service initialization failed: INTERNAL_ERROR - the stand-in was told to fail"));
+    EXPECT_TRUE(
+        ads.Logged("Ad service initialization failed: INTERNAL_ERROR - the stand-in was told to fail"));
     manager->LoadRewardedAd();
     EXPECT_EQ(ads.CallsOf("load Rewarded_Android"), 0);
 }
@@ -104,7 +106,8 @@ TEST_F(AdManagerTest, EndOfAShowingLogsThenRaisesThenReloads) {
         ads.lines.clear();
         const std::size_t before = ads.service->Calls().size();
         manager->OnShowComplete(c.placement, static_cast<AdCompletionState>(c.state));
-        const std::string stateName = c.state == 7 ? "7" : AdCompletionStateName(static_cast<AdCompletionState>(c.state));
+        const std::string stateName =
+            c.state == 7 ? "7" : AdCompletionStateName(static_cast<AdCompletionState>(c.state));
         ASSERT_FALSE(ads.lines.empty());
         EXPECT_EQ(ads.lines.front(), "Ad Completed: " + c.placement + " - " + stateName);
         EXPECT_EQ(ads.Logged("Reward the player now."), c.reward) << c.placement << " " << c.state;
@@ -128,7 +131,8 @@ TEST_F(AdManagerTest, AShowingBeforeTheInitialisationReachesTheServiceAndAFailed
     const std::size_t before = ads.service->Calls().size();
     Frame();
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(ads.Logged("Failed to Show Ad Rewarded_Android: INTERNAL_ERROR - the stand-in was told to fail"));
+    EXPECT_TRUE(
+        ads.Logged("Failed to Show Ad Rewarded_Android: INTERNAL_ERROR - the stand-in was told to fail"));
     EXPECT_EQ(ads.service->Calls().size(), before + 1);
     EXPECT_EQ(ads.service->Calls().back(), "load Rewarded_Android");
 }

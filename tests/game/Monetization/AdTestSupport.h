@@ -14,7 +14,8 @@ public:
     explicit ManualAds(engine::World& world)
         : service(std::make_shared<engine::LocalAdService>(world, engine::LocalAdService::Mode::Manual)) {
         engine::AdService::Set(service);
-        sink = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        sink = engine::Log::AddSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
         engine::Log::SetStderrEnabled(false);
     }
     ~ManualAds() {
@@ -30,7 +31,8 @@ public:
     }
     int CallsOf(const std::string& call) const {
         int n = 0;
-        for (const std::string& c : service->Calls()) n += c == call;
+        for (const std::string& c : service->Calls())
+            n += c == call;
         return n;
     }
 

@@ -21,7 +21,8 @@ namespace {
 class NoEuroFont : public engine::FontEngine {
 public:
     bool HasGlyph(bool, char32_t c) override { return c != U'\u20AC'; }
-    std::shared_ptr<engine::Texture> RenderText(const std::string&, int, bool, int, engine::HorizontalAlign) override {
+    std::shared_ptr<engine::Texture> RenderText(const std::string&, int, bool, int,
+                                                engine::HorizontalAlign) override {
         return nullptr;
     }
     int LineHeight(int pixelSize, bool) override { return pixelSize; }
@@ -36,7 +37,8 @@ protected:
         store->SetCurrency("USD");
         engine::StoreService::Set(store);
         IAPManager::OnPurchaseSucceeded.Add([this](std::string id) { succeeded.push_back(id); });
-        IAPManager::OnPurchaseFailedEvt.Add([this](std::string id, std::string why) { failed.push_back(id + " " + why); });
+        IAPManager::OnPurchaseFailedEvt.Add(
+            [this](std::string id, std::string why) { failed.push_back(id + " " + why); });
     }
     void TearDown() override {
         ShopFixture::TearDown();
@@ -107,14 +109,16 @@ TEST_P(PriceLabels, ReadAsTheStorePricesThem) {
     EXPECT_EQ(IAPManager::PriceText({c.micros, c.code}, *label), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Packs, PriceLabels,
-    ::testing::Values(PriceCase{"en-US", 5000000, "USD", true, "$5"}, PriceCase{"en-US", 4990000, "USD", true, "$4.99"},
-                      PriceCase{"de-DE", 4990000, "EUR", true, "€4,99"}, PriceCase{"en-US", 4990000, "eur", true, "€4.99"},
-                      PriceCase{"en-US", 4990000, "EUR", false, "4.99 EUR"},
-                      PriceCase{"en-US", 4990000, "XYZ", true, "4.99 XYZ"},
-                      PriceCase{"en-US", 3000000000LL * 1000000, "USD", true, "$3000000000"},
-                      PriceCase{"en-US", 990000, "U$D", true, "0.99"}));
+INSTANTIATE_TEST_SUITE_P(Packs, PriceLabels,
+                         ::testing::Values(PriceCase{"en-US", 5000000, "USD", true, "$5"},
+                                           PriceCase{"en-US", 4990000, "USD", true, "$4.99"},
+                                           PriceCase{"de-DE", 4990000, "EUR", true, "€4,99"},
+                                           PriceCase{"en-US", 4990000, "eur", true, "€4.99"},
+                                           PriceCase{"en-US", 4990000, "EUR", false, "4.99 EUR"},
+                                           PriceCase{"en-US", 4990000, "XYZ", true, "4.99 XYZ"},
+                                           PriceCase{"en-US", 3000000000LL * 1000000, "USD", true,
+                                                     "$3000000000"},
+                                           PriceCase{"en-US", 990000, "U$D", true, "0.99"}));
 
 TEST_F(IAPManagerTest, TheSymbolCacheIsBuiltOnceAndAFailureWarnsOnce) {
     int asked = 0;
@@ -130,7 +134,8 @@ TEST_F(IAPManagerTest, TheSymbolCacheIsBuiltOnceAndAFailureWarnsOnce) {
     Frame();
     EXPECT_EQ(asked, 1);
     int warnings = 0;
-    for (const auto& l : ads.lines) warnings += l == "[IAP] Could not build currency symbol cache: no culture data";
+    for (const auto& l : ads.lines)
+        warnings += l == "[IAP] Could not build currency symbol cache: no culture data";
     EXPECT_EQ(warnings, 1);
 }
 
@@ -214,7 +219,8 @@ TEST_F(IAPManagerTest, APurchaseDuringLoadingIsCreditedOnceAfterItThenConfirmed)
     BuildWorld(WithBalance(100)); // the store connects while the game is still loading
     AddManager();
     WaitForLoad();
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 5; ++i)
+        Frame();
     SaveSystem::Flush(std::chrono::seconds(10));
     Frame();
     EXPECT_FLOAT_EQ(Balance(), 18100.0f);

@@ -102,7 +102,8 @@ protected:
                 auto* b = button->AddComponent<engine::Button>();
                 b->targetGraphic = image;
                 buttons.push_back(b);
-                CanvasGroup* page = t.withPage ? w.CreateObject(t.name, root)->AddComponent<CanvasGroup>() : nullptr;
+                CanvasGroup* page =
+                    t.withPage ? w.CreateObject(t.name, root)->AddComponent<CanvasGroup>() : nullptr;
                 pages.push_back(page);
                 tabsManager->navItems.push_back({t.name, b, page, {}});
             }

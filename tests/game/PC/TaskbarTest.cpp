@@ -181,7 +181,7 @@ TEST_F(TaskbarTest, SearchShowsTheFirstPrefixMatchElseTheFirstContainingName) {
         bool noApps;
     };
     const Case cases[] = {
-        {"shop", {"Shop"}, false}, {"SHOP", {"Shop"}, false}, {"hop", {"Shop"}, false},
+        {"shop", {"Shop"}, false},     {"SHOP", {"Shop"}, false},   {"hop", {"Shop"}, false},
         {"work", {"Workshop"}, false}, {"ks", {"Workshop"}, false}, {"zzz", {}, true},
     };
     for (const Case& c : cases) {

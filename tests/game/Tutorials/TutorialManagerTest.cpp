@@ -25,13 +25,13 @@ struct Flags {
     bool transitioning, walk, pc, inPc;
 };
 
-#define EXPECT_FLAGS(t, w, p, i)                                                                               \
-    do {                                                                                                       \
-        Flags f = Now();                                                                                       \
-        EXPECT_EQ(f.transitioning, t) << "transitioning";                                                      \
-        EXPECT_EQ(f.walk, w) << "walk";                                                                        \
-        EXPECT_EQ(f.pc, p) << "PC";                                                                            \
-        EXPECT_EQ(f.inPc, i) << "in-PC";                                                                       \
+#define EXPECT_FLAGS(t, w, p, i)                                                                             \
+    do {                                                                                                     \
+        Flags f = Now();                                                                                     \
+        EXPECT_EQ(f.transitioning, t) << "transitioning";                                                    \
+        EXPECT_EQ(f.walk, w) << "walk";                                                                      \
+        EXPECT_EQ(f.pc, p) << "PC";                                                                          \
+        EXPECT_EQ(f.inPc, i) << "in-PC";                                                                     \
     } while (0)
 
 class TutorialFixture : public HouseFixture {
@@ -53,7 +53,8 @@ protected:
 
     // A game whose record has (or has not) seen the tutorial, the character in the bed; `edit` changes
     // the tutorial before it starts.
-    void StartGame(bool seen, const std::function<void(TutorialManager&)>& edit = {}, bool withManager = true) {
+    void StartGame(bool seen, const std::function<void(TutorialManager&)>& edit = {},
+                   bool withManager = true) {
         SaveData record;
         record.HasSeenTutorial = seen;
         dir.Write("saveData.json", SaveDataToText(record));
@@ -65,7 +66,8 @@ protected:
                 gm->refreshBlocks.push_back({"none", [](SaveData&) {}});
                 return o;
             });
-            for (int i = 0; i < 100 && (GameManager::IsLoading || !gm->GetCurrentSave()); ++i) Frame();
+            for (int i = 0; i < 100 && (GameManager::IsLoading || !gm->GetCurrentSave()); ++i)
+                Frame();
             ASSERT_NE(gm->GetCurrentSave(), nullptr);
         }
         pm->SetInteractingFurniture(bed);
@@ -112,7 +114,8 @@ protected:
     }
     // Steps until `seconds` have passed since `from`.
     void RunTo(double from, double seconds) {
-        while (engine::Time::SinceStart() - from < seconds - 1e-6) Frame();
+        while (engine::Time::SinceStart() - from < seconds - 1e-6)
+            Frame();
     }
     Flags Now() const {
         return {tm->IsTransitioning(), tm->IsWalkTutorialActive(), tm->IsPCTutorialActive(),
@@ -145,7 +148,6 @@ protected:
         RunTo(engine::Time::SinceStart(), 3.2);
     }
 };
-
 
 TEST_F(TutorialFixture, PhasesFollowEachOtherOnTimeAndTheMarkIsSavedAsTheWalkBegins) {
     StartGame(false);
@@ -180,7 +182,8 @@ TEST_F(TutorialFixture, PhasesFollowEachOtherOnTimeAndTheMarkIsSavedAsTheWalkBeg
     EXPECT_FALSE(HoldButtonsShown());
     EXPECT_FALSE(gm->GetCurrentSave()->HasSeenTutorial);
 
-    while (!tm->IsWalkTutorialActive() && engine::Time::SinceStart() - started < 8.6) Frame();
+    while (!tm->IsWalkTutorialActive() && engine::Time::SinceStart() - started < 8.6)
+        Frame();
     EXPECT_FLAGS(false, true, false, false);
     EXPECT_TRUE(HoldButtonsShown());
     EXPECT_TRUE(walkPanel->ActiveSelf());

@@ -73,7 +73,8 @@ protected:
         daily->claimButton->Click();
         return Balance() - before;
     }
-    static void EndAd(AdCompletionState state, const std::string& placement = DailyReward::RewardedPlacement) {
+    static void EndAd(AdCompletionState state,
+                      const std::string& placement = DailyReward::RewardedPlacement) {
         AdManager::OnRewardedAdCompleted.Raise(placement, state);
     }
 
@@ -105,7 +106,8 @@ TEST_F(DailyRewardTest, StoredStateAndTodayDecideTheOffer) {
         {"a day missed", 2, d, D + 2 * Day, true, 0, 0, 200},
         {"after day 7, day 7 again", 6, d, D + Day, true, 6, 7, 1500},
         {"clock set back before the claim", 2, d, D - Day, false, 2, 3, 0},
-        {"a stored time inside the day counts by its date", 2, std::to_string(D + 5 * Hour), D + Day, true, 3, 3, 700},
+        {"a stored time inside the day counts by its date", 2, std::to_string(D + 5 * Hour), D + Day, true, 3,
+         3, 700},
         {"not a number", 2, "abc", D, true, 0, 0, 200},
         {"trailing text", 2, d + "x", D, true, 0, 0, 200},
         {"negative", 2, "-5", D, true, 0, 0, 200},
@@ -199,7 +201,7 @@ TEST_F(DailyRewardTest, AClaimedDayIsDulledWithItsMarkFullyVisible) {
 
 struct AdCase {
     const char* what;
-    const char* taps;  // x: doubled claim, c: claim, in order
+    const char* taps; // x: doubled claim, c: claim, in order
     std::string placement;
     AdCompletionState state;
     float pays;
@@ -212,7 +214,8 @@ TEST_F(DailyRewardTest, TheDoubledClaimPaysOnlyForACompletedRewardedAd) {
         {"skipped", "x", DailyReward::RewardedPlacement, AdCompletionState::SKIPPED, 0, true},
         {"unknown end", "x", DailyReward::RewardedPlacement, AdCompletionState::UNKNOWN, 0, true},
         {"two taps, one ad", "xx", DailyReward::RewardedPlacement, AdCompletionState::COMPLETED, 1000, false},
-        {"claimed while the ad ran", "xc", DailyReward::RewardedPlacement, AdCompletionState::COMPLETED, 500, false},
+        {"claimed while the ad ran", "xc", DailyReward::RewardedPlacement, AdCompletionState::COMPLETED, 500,
+         false},
         {"another placement", "x", "Interstitial_Android", AdCompletionState::COMPLETED, 0, true},
     };
     MakeWallet();

@@ -56,7 +56,8 @@ protected:
         form->sendButtonText = form->sendFeedbackButton->Owner().GetComponentInChildren<engine::Label>();
         form->sendButtonText->text = "Send Feedback";
         form->sendButtonText->color = {1, 1, 1, 0.8f};
-        form->feedbackInput = world.CreateObject("Input", form->feedbackPanel.Get())->AddComponent<engine::InputField>();
+        form->feedbackInput =
+            world.CreateObject("Input", form->feedbackPanel.Get())->AddComponent<engine::InputField>();
         Step();
         form->openButton->Click(); // a second probe, as opening does
     }
@@ -118,7 +119,7 @@ TEST_F(FeedbackTest, TheProbeDecidesTheIndicator) {
     EXPECT_EQ(http->requests[0].method, "GET");
     EXPECT_EQ(http->requests[0].url, "https://probe.example/204");
     EXPECT_EQ(http->requests[0].timeoutSeconds, 3.0);
-    const ProbeCase cases[] = {{true, 200, true}, {true, 204, true}, {true, 302, true},  {false, 200, true},
+    const ProbeCase cases[] = {{true, 200, true},  {true, 204, true},  {true, 302, true}, {false, 200, true},
                                {true, 404, false}, {true, 500, false}, {false, 0, false}};
     for (const ProbeCase& c : cases) {
         form->openButton->Click();
@@ -149,8 +150,11 @@ struct ReadyCase {
 
 TEST_F(FeedbackTest, SendNeedsOnlineAndARealText) {
     Build();
-    const ReadyCase cases[] = {
-        {false, "hi", false}, {true, "   ", false}, {true, "\u3000", false}, {true, "a", true}, {true, "", false}};
+    const ReadyCase cases[] = {{false, "hi", false},
+                               {true, "   ", false},
+                               {true, "\u3000", false},
+                               {true, "a", true},
+                               {true, "", false}};
     for (const ReadyCase& c : cases) {
         form->SetOnline(c.online);
         form->feedbackInput->SetText(c.text);
@@ -169,8 +173,9 @@ TEST_F(FeedbackTest, ThePostCarriesTheFieldsAsTheyStoodAtTheClick) {
     form->suggestFeatureButton->Click();
     ASSERT_EQ(http->requests.back().method, "POST");
     EXPECT_EQ(http->requests.back().url, "https://forms.example/post");
-    EXPECT_EQ(http->requests.back().body, "entry.1973846239=Report+Bug&entry.1472348946=Crash+%26+burn+%3D+100%25"
-                                          "&entry.1925597119=dev-1&entry.763214455=1.2.3");
+    EXPECT_EQ(http->requests.back().body,
+              "entry.1973846239=Report+Bug&entry.1472348946=Crash+%26+burn+%3D+100%25"
+              "&entry.1925597119=dev-1&entry.763214455=1.2.3");
     EXPECT_LE(http->requests.back().timeoutSeconds, 10.0);
 }
 
@@ -194,7 +199,8 @@ TEST_F(FeedbackTest, OptionalFieldsAndAnEmptyDeviceId) {
         form->gameVersionEntryId = c.versionEntry;
         AnswerProbes();
         Send("x");
-        EXPECT_EQ(http->requests.back().body, std::string("entry.1973846239=Suggest+Feature&entry.1472348946=x") + c.tail);
+        EXPECT_EQ(http->requests.back().body,
+                  std::string("entry.1973846239=Suggest+Feature&entry.1472348946=x") + c.tail);
     }
 }
 

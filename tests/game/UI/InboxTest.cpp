@@ -20,7 +20,8 @@ protected:
     }
 
     // One inbox and messages with (name, key, reward), all sharing one detail panel.
-    void Build(const std::vector<std::tuple<std::string, std::string, int>>& messages, bool withInbox = true) {
+    void Build(const std::vector<std::tuple<std::string, std::string, int>>& messages,
+               bool withInbox = true) {
         detail = world.CreateObject("Detail");
         detailTitle = world.CreateObject("DetailTitle", detail.Get())->AddComponent<engine::Label>();
         detailClaim = MakeButton("DetailClaim", detail.Get());

@@ -30,8 +30,10 @@ protected:
         settings->backButton = MakeButton("Back");
         for (int i = 0; i < linksWired; ++i) {
             settings->urls[i] = "https://link" + std::to_string(i) + ".example/";
-            settings->socialButtons[i] = MakeButton("Social" + std::to_string(i), settings->settingsPanel.Get());
-            settings->socialPanels[i] = world.CreateObject("Tag" + std::to_string(i), &settings->socialButtons[i]->Owner());
+            settings->socialButtons[i] =
+                MakeButton("Social" + std::to_string(i), settings->settingsPanel.Get());
+            settings->socialPanels[i] =
+                world.CreateObject("Tag" + std::to_string(i), &settings->socialButtons[i]->Owner());
         }
         Step();
     }

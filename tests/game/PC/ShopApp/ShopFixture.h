@@ -47,7 +47,8 @@ protected:
         engine::UiInput::Main().Reset();
     }
     void TearDown() override {
-        for (int i = 0; i < 3; ++i) Frame();
+        for (int i = 0; i < 3; ++i)
+            Frame();
         engine::UiInput::Main().Reset();
         PayApp::OnGrandTotalChanged.Clear();
         CultureTest::TearDown();
@@ -81,7 +82,8 @@ protected:
         Frame();
     }
     void WaitForLoad() {
-        for (int i = 0; i < 100 && GameManager::IsLoading; ++i) Frame();
+        for (int i = 0; i < 100 && GameManager::IsLoading; ++i)
+            Frame();
         ASSERT_FALSE(GameManager::IsLoading);
     }
 
@@ -115,7 +117,8 @@ protected:
         world.Step(1.0f / 60.0f);
     }
     void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i)
+            Frame();
     }
     // A tap on the item's watch button, and the showing's end as the service reports it.
     void WatchAd(int item, char outcome) {
@@ -142,7 +145,8 @@ protected:
     bool Owned(int item) const {
         const ItemViews& v = views[item];
         bool roomShown = true;
-        for (auto* o : v.room) roomShown = roomShown && o->ActiveSelf();
+        for (auto* o : v.room)
+            roomShown = roomShown && o->ActiveSelf();
         return v.owned->ActiveSelf() && !v.offer->ActiveSelf() && roomShown;
     }
 
@@ -161,13 +165,14 @@ private:
         o->GetOrAddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {200, 50});
         return o->AddComponent<engine::Label>();
     }
-    static engine::Button* Button(engine::World& w, engine::SceneObject* parent, const std::string& name, engine::Vec2 at) {
+    static engine::Button* Button(engine::World& w, engine::SceneObject* parent, const std::string& name,
+                                  engine::Vec2 at) {
         engine::SceneObject* o = w.CreateObject(name, parent);
         o->GetOrAddComponent<engine::RectTransform>()->Place({0.5f, 1}, at, {300, 80});
         return o->AddComponent<engine::Button>();
     }
-    static ShopItem Item(engine::World& w, engine::SceneObject* shopObject, const std::string& key, int price, int ads,
-                         int roomObjects, ItemViews& v) {
+    static ShopItem Item(engine::World& w, engine::SceneObject* shopObject, const std::string& key, int price,
+                         int ads, int roomObjects, ItemViews& v) {
         ShopItem item;
         item.price = price;
         item.requiredAdsToUnlock = ads;
@@ -197,7 +202,8 @@ private:
         if (roomObjects == 1) {
             item.itemToEnable = v.room[0];
         } else {
-            for (auto* r : v.room) item.itemsToEnable.emplace_back(r);
+            for (auto* r : v.room)
+                item.itemsToEnable.emplace_back(r);
         }
         return item;
     }

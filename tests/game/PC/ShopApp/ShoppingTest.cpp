@@ -76,7 +76,9 @@ struct AdCase {
     bool owned;
 };
 
-void PrintTo(const AdCase& c, std::ostream* os) { *os << "saved " << c.saved << " then " << c.outcomes; }
+void PrintTo(const AdCase& c, std::ostream* os) {
+    *os << "saved " << c.saved << " then " << c.outcomes;
+}
 
 class AdSequences : public ShopFixture, public ::testing::WithParamInterface<AdCase> {};
 
@@ -104,8 +106,8 @@ TEST_P(AdSequences, EveryPendingWaitSettlesOnTheNextEndOfARewardedShowing) {
 INSTANTIATE_TEST_SUITE_P(Shop, AdSequences,
                          ::testing::Values(AdCase{0, "C", "1/3", false}, AdCase{0, "S", "0/3", false},
                                            AdCase{0, "FC", "2/3", false}, AdCase{0, "CCC", "3/3", true},
-                                           AdCase{2, "FFD", "4/3", true}, AdCase{2, "FFC", "5/3", true}, AdCase{0, "SC", "1/3", false},
-                                           AdCase{0, "FS", "0/3", false}));
+                                           AdCase{2, "FFD", "4/3", true}, AdCase{2, "FFC", "5/3", true},
+                                           AdCase{0, "SC", "1/3", false}, AdCase{0, "FS", "0/3", false}));
 
 TEST_F(ShoppingTest, AnyCompletedRewardedShowingCreditsButAnotherPlacementOnlyEndsTheWait) {
     Build(WithBalance(0));
@@ -137,8 +139,9 @@ TEST_F(ShoppingTest, ACreditedAdIsSavedAtOnceAndKeepsABoughtItemBought) {
 
 TEST_F(ShoppingTest, RestoreTakesGoodEntriesAndKeepsTheOthersUntouched) {
     SaveData saved = WithBalance(0);
-    saved.ShopPurchases = {Entry("Decor", 0, true, 2), Entry("Decor", 9, true, 1), Entry("Decor", -1, true, 1),
-                           Entry("decor", 1, true, 0), Entry("", 1, true, 0), Entry("Removed", 0, true, 5)};
+    saved.ShopPurchases = {Entry("Decor", 0, true, 2),  Entry("Decor", 9, true, 1),
+                           Entry("Decor", -1, true, 1), Entry("decor", 1, true, 0),
+                           Entry("", 1, true, 0),       Entry("Removed", 0, true, 5)};
     Build(saved);
     EXPECT_TRUE(Owned(0));
     EXPECT_EQ(views[0].adsText->text, "2/3");

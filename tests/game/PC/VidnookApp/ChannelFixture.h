@@ -25,7 +25,8 @@ protected:
         world.Instantiate([&](engine::World& w, engine::SceneObject*) {
             engine::SceneObject* root = w.CreateObject("VidnookWindow");
             model = scenes::BuildVidnookModel(w, root);
-            scenes::BuildVidnookPageTabs(w, root, {{"Analytics", model.statisticsPage}, {"Monetize", model.monetizationPage}});
+            scenes::BuildVidnookPageTabs(
+                w, root, {{"Analytics", model.statisticsPage}, {"Monetize", model.monetizationPage}});
             return root;
         });
         world.Step(0.02f);

@@ -6,11 +6,11 @@
 
 #include "engine/core/WorkerPool.h"
 #include "game/Data/GameManager.h"
-#include "game/PC/WallooApp/PayApp.h"
 #include "game/House/PlayerMovement.h"
 #include "game/PC/VidnookApp/Payout.h"
 #include "game/PC/VidnookApp/PostButton.h"
 #include "game/PC/VidnookApp/Profile.h"
+#include "game/PC/WallooApp/PayApp.h"
 #include "scenes/VidnookChannel.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/game/PC/VidnookApp/ChannelFixture.h"
@@ -127,9 +127,9 @@ TEST(ChannelSaveOrder, RestoreStepsAndRefreshBlocksRunInTheOwnersOrder) {
     for (const GameManager::RestoreStep& step : GameManager::BuildRestoreSteps())
         steps.push_back(step.name);
     EXPECT_EQ(steps, (std::vector<std::string>{"LoadPlayerPositionWhenReady", "RestoreShopPurchases",
-                                               "LoadPayAppDataWhenReady",
-                                               "LoadProfileDataWhenReady", "LoadStatsDataWhenReady",
-                                               "LoadMonetizationDataWhenReady", "RestorePostButtonCooldownsWhenReady",
+                                               "LoadPayAppDataWhenReady", "LoadProfileDataWhenReady",
+                                               "LoadStatsDataWhenReady", "LoadMonetizationDataWhenReady",
+                                               "RestorePostButtonCooldownsWhenReady",
                                                "RestoreOfflineSessionIfAny"}));
     std::vector<std::string> blocks;
     for (const GameManager::RefreshBlock& block : GameManager::BuildRefreshBlocks())

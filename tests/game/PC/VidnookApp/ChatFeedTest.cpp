@@ -109,7 +109,8 @@ TEST_F(ChatFeed, KeepsTheNewestHundredMessagesReusingTheOldest) {
         base = std::min(base, m->GetComponent<engine::RectTransform>()->sizeDelta.y);
     for (engine::SceneObject* m : content.Children()) {
         auto* label = m->GetComponent<engine::Label>();
-        EXPECT_FLOAT_EQ(m->GetComponent<engine::RectTransform>()->sizeDelta.y, std::max(base, label->TextSize().y))
+        EXPECT_FLOAT_EQ(m->GetComponent<engine::RectTransform>()->sizeDelta.y,
+                        std::max(base, label->TextSize().y))
             << label->text;
     }
 }

@@ -67,7 +67,9 @@ struct PayoutWorld {
         return SaveDataFromText(dir.Read("saveData.json"));
     }
     std::string Feedback() const { return payout->feedbackText->text; }
-    float FeedbackAlpha() const { return payout->feedbackText->Owner().GetComponent<engine::CanvasGroup>()->alpha; }
+    float FeedbackAlpha() const {
+        return payout->feedbackText->Owner().GetComponent<engine::CanvasGroup>()->alpha;
+    }
     float FeedbackY() const {
         return payout->feedbackText->Owner().GetComponent<engine::RectTransform>()->anchoredPosition.y;
     }

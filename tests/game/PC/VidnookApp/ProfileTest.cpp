@@ -75,8 +75,8 @@ TEST_F(ProfileTest, TheNameCanBeConfirmedOnlyWithSomethingBesidesWhiteSpaceAndIs
         const char* typed;
         bool confirmable;
     };
-    const Case cases[] = {{"", false}, {"   ", false}, {"\t", false}, {"\u3000", false}, {" a ", true},
-                          {"Night Owl", true}};
+    const Case cases[] = {{"", false},       {"   ", false}, {"\t", false},
+                          {"\u3000", false}, {" a ", true},  {"Night Owl", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         profile->editButton->Click();

@@ -100,10 +100,11 @@ protected:
 
 TEST(VideoSessionEstimate, ViewRateOverAWholeVideoFollowsTheSubscribersNotTheLength) {
     const VideoConfig& shortest = VideoConfigs::configs[0];
-    EXPECT_NEAR(PostPanelController::EstimateAverageViewRate(shortest, 5) * shortest.videoDuration, 9.6f, 1e-4f);
+    EXPECT_NEAR(PostPanelController::EstimateAverageViewRate(shortest, 5) * shortest.videoDuration, 9.6f,
+                1e-4f);
     for (const VideoConfig& row : VideoConfigs::configs) {
-        const float whole = 25.0f * std::clamp(row.growthFactor, 0.6f, 1.4f) * (1.0f + 0.7f * row.viralityChance) *
-                            0.5f * std::log10(10001.0f);
+        const float whole = 25.0f * std::clamp(row.growthFactor, 0.6f, 1.4f) *
+                            (1.0f + 0.7f * row.viralityChance) * 0.5f * std::log10(10001.0f);
         EXPECT_NEAR(PostPanelController::EstimateAverageViewRate(row, 10000) * row.videoDuration, whole,
                     whole * 1e-5f)
             << row.videoDuration;
