@@ -63,9 +63,11 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Platform> platform;
     if (options.headless)
-        platform = std::make_unique<engine::HeadlessPlatform>();
+        platform = std::make_unique<engine::HeadlessPlatform>(
+            options.width > 0 ? options.width : engine::DefaultHeadlessWidth,
+            options.height > 0 ? options.height : engine::DefaultHeadlessHeight);
     else
-        platform = engine::backend::CreateWindowedPlatform(1280, 720);
+        platform = engine::backend::CreateWindowedPlatform(options.width, options.height, options.fullscreen);
     if (!platform->Init()) {
         platform->Shutdown();
         std::fprintf(stderr, "flatcast: could not start the display (try --headless)\n");

@@ -340,7 +340,7 @@ void Windowed(benchmark::State& state, State which) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
-    std::unique_ptr<engine::Platform> platform = engine::backend::CreateWindowedPlatform(1280, 720);
+    std::unique_ptr<engine::Platform> platform = engine::backend::CreateWindowedPlatform(1280, 720, false);
     if (!platform->Init() || !platform->Backend()) {
         state.SkipWithError("could not open a window");
         return;

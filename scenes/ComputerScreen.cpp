@@ -137,15 +137,12 @@ Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::strin
     titleArea->GetComponent<RectTransform>()->Stretch(100, 0, 100, 0);
     Text(w, titleArea, "Text", title, 36, TextAlign::Center, Ink, true);
 
-    SceneObject* close =
-        Placed(w, bar, title + "CloseButton", {1, 0.5f}, {-8, 0}, {TitleBarHeight - 10, TitleBarHeight - 10});
-    Picture(close, CloseButtonArt, CloseButtonColor);
-    Text(w, close, "Text", CloseButtonGlyph, 40, TextAlign::Center, Ink, true);
     Handle<AppManager> manager = &apps;
     Handle<CanvasGroup> self = group;
-    close->AddComponent<Button>()->onClick.AddBinding([manager, self] {
-        if (manager && self) manager->CloseApp(self.Get());
-    });
+    AddCloseButton(w, bar, title + "CloseButton", {1, 0.5f}, {-8, 0}, TitleBarHeight - 10)
+        ->onClick.AddBinding([manager, self] {
+            if (manager && self) manager->CloseApp(self.Get());
+        });
 
     SceneObject* content = Rect(w, window, title + "Content");
     content->GetComponent<RectTransform>()->Stretch(0, 0, 0, TitleBarHeight);

@@ -18,6 +18,7 @@
 #include "game/UI/InboxMessage.h"
 #include "game/UI/UIInbox.h"
 #include "game/UI/UISettings.h"
+#include "scenes/CloseButtonLook.h"
 #include "scenes/art/ArtLibrary.h"
 
 namespace scenes {
@@ -48,7 +49,6 @@ constexpr Color Card{0.97f, 0.96f, 0.93f, 1};
 constexpr Color Blue{0.30f, 0.55f, 0.95f, 1};
 constexpr Color Green{0.22f, 0.66f, 0.40f, 1};
 constexpr Color Gold{0.96f, 0.70f, 0.16f, 1};
-constexpr Color Close{0.85f, 0.32f, 0.32f, 1};
 
 SceneObject* Placed(World& w, SceneObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
     SceneObject* o = w.CreateObject(name, parent);
@@ -101,7 +101,7 @@ struct Panel {
 };
 
 // A full-screen dimmer that takes the pointer (the room underneath ignores taps) with a card, a title and
-// an "X" that closes it.
+// the close button.
 Panel MakePanel(World& w, SceneObject* hud, const char* name, const std::string& title, const char* closeName,
                 Vec2 cardSize = CardSize) {
     SceneObject* root = w.CreateObject(name, hud);
@@ -110,7 +110,7 @@ Panel MakePanel(World& w, SceneObject* hud, const char* name, const std::string&
     SceneObject* card = Placed(w, root, "Card", {0.5f, 0.5f}, {0, 0}, cardSize);
     Picture(card, "panel", Card, true);
     TextAt(w, card, "Title", title, 64, Ink, {0.5f, 1}, {0, -20}, {cardSize.x - 260, 100});
-    engine::Button* close = MakeButton(w, card, closeName, "X", {1, 1}, {-20, -20}, {88, 88}, Close);
+    engine::Button* close = AddCloseButton(w, card, closeName, {1, 1}, {-20, -20}, 88);
     root->SetActive(false);
     return {root, card, close};
 }

@@ -25,6 +25,7 @@
 #include "game/House/PlayerMovement.h"
 #include "game/House/Window.h"
 #include "game/Kitchen/RefrigeratorInventory.h"
+#include "scenes/CloseButtonLook.h"
 #include "scenes/PlacedLabel.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
@@ -137,24 +138,10 @@ Label* AddLabel(World& w, SceneObject* parent, const char* name, const std::stri
     return PlacedLabel(w, parent, name, text, size, anchor, pos, box);
 }
 
-SceneObject* AddButton(World& w, SceneObject* parent, const char* name, const std::string& caption,
-                       Vec2 anchor, Vec2 pos, Vec2 size, Color color, std::function<void()> onClick) {
-    SceneObject* o = w.CreateObject(name, parent);
-    o->GetOrAddComponent<RectTransform>()->Place(anchor, pos, size);
-    auto* image = o->AddComponent<Image>();
-    image->sprite = ArtLibrary::Get("button");
-    image->sliced = true;
-    image->color = color;
-    o->AddComponent<Button>()->onClick.AddBinding(std::move(onClick));
-    Label* label = AddLabel(w, o, "Caption", caption, 44, {0.5f, 0.5f}, {0, 0}, size);
-    label->color = {1, 1, 1, 1};
-    return o;
-}
-
 // A placeholder panel: a full-screen dimmer (it catches the pointer, so the room underneath ignores taps)
-// with a card, a title, a line and a button that closes it.
+// with a card, a title, a line and the close button in the card's corner.
 SceneObject* AddPanel(World& w, SceneObject* hud, const char* name, const std::string& title,
-                      const std::string& line, const char* buttonName, const std::string& buttonCaption,
+                      const std::string& line, const char* buttonName,
                       std::function<void(SceneObject*)> onClose) {
     SceneObject* panel = w.CreateObject(name, hud);
     panel->GetOrAddComponent<RectTransform>()->Stretch();
@@ -172,10 +159,9 @@ SceneObject* AddPanel(World& w, SceneObject* hud, const char* name, const std::s
                                                                                         1};
     AddLabel(w, card, "Line", line, 40, {0.5f, 0.5f}, {0, 10}, {800, 200})->color = {0.30f, 0.32f, 0.38f, 1};
     Handle<SceneObject> self = panel;
-    AddButton(w, card, buttonName, buttonCaption, {0.5f, 0.0f}, {0, 110}, {360, 110},
-              {0.30f, 0.55f, 0.95f, 1}, [self, onClose] {
-                  if (self) onClose(self.Get());
-              });
+    AddCloseButton(w, card, buttonName, {1, 1}, {-20, -20}, 88)->onClick.AddBinding([self, onClose] {
+        if (self) onClose(self.Get());
+    });
     return panel;
 }
 
@@ -242,7 +228,7 @@ SceneObject* AddInventoryPanel(World& w, SceneObject* hud, GenericFurnitureInter
                                const char* logicName, const char* panelName, const std::string& title,
                                const std::string& line, const char* closeName) {
     Handle<RefrigeratorInventory> inventory = AddInventoryLogic(w, hud, logicName, owner);
-    SceneObject* panel = AddPanel(w, hud, panelName, title, line, closeName, "X", [inventory](SceneObject*) {
+    SceneObject* panel = AddPanel(w, hud, panelName, title, line, closeName, [inventory](SceneObject*) {
         if (inventory) inventory->CloseInventory();
     });
     inventory->inventoryPanel = panel;

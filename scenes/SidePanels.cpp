@@ -29,7 +29,8 @@ constexpr float ColumnTop = -200;
 constexpr float ButtonSize = 88;
 constexpr float ButtonGap = 12;
 constexpr Vec2 StatsPanelPos{24, -132};
-constexpr Vec2 StatsPanelSize{380, 150};
+// Wide enough for "Subscribers" beside a count of eight digits.
+constexpr Vec2 StatsPanelSize{500, 150};
 
 // The stats panel's two lines, filled when it shows and every second while it does.
 class StatsPanelLines : public Component {
@@ -55,7 +56,7 @@ private:
 Label* AddText(World& w, SceneObject* parent, const char* name, const std::string& text, TextAlign align,
                Vec2 pos, Color color) {
     SceneObject* o = w.CreateObject(name, parent);
-    o->GetOrAddComponent<RectTransform>()->Place({0.5f, 0.5f}, pos, {340, 56});
+    o->GetOrAddComponent<RectTransform>()->Place({0.5f, 0.5f}, pos, {StatsPanelSize.x - 40, 56});
     auto* label = o->AddComponent<Label>();
     label->text = text;
     label->fontSize = 38;

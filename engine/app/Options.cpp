@@ -15,6 +15,19 @@ bool ParseNumber(const std::string& text, double& out) {
     auto [ptr, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && ptr == last && std::isfinite(out);
 }
+// "1920x1080": two whole numbers within the accepted range.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto whole = [](const char* first, const char* last, int& out) {
+        auto [ptr, ec] = std::from_chars(first, last, out);
+        return first != last && ec == std::errc() && ptr == last;
+    };
+    const char* begin = text.data();
+    if (!whole(begin, begin + x, width) || !whole(begin + x + 1, begin + text.size(), height)) return false;
+    return width >= MinSizeWidth && width <= MaxSizeWidth && height >= MinSizeHeight &&
+           height <= MaxSizeHeight;
+}
 } // namespace
 
 OptionsResult ParseOptions(const std::vector<std::string>& args) {
@@ -115,6 +128,17 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             }
             o.storeMode = word;
             o.storeArgument = argument;
+        } else if (a == "--size") {
+            const std::string* v = value("a size such as 1920x1080");
+            if (!v) return r;
+            if (!ParseSize(*v, o.width, o.height)) {
+                r.error = "--size needs WIDTHxHEIGHT, from " + std::to_string(MinSizeWidth) + "x" +
+                          std::to_string(MinSizeHeight) + " to " + std::to_string(MaxSizeWidth) + "x" +
+                          std::to_string(MaxSizeHeight) + ", not '" + *v + "'";
+                return r;
+            }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--no-mouse-touch") {
             o.mouseAsTouch = false;
         } else {
@@ -124,6 +148,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     }
     if ((o.frames >= 0 || o.seconds >= 0) && !o.headless) {
         r.error = "--frames and --seconds go with --headless";
+    } else if (o.fullscreen && o.headless) {
+        r.error = "--fullscreen needs a window, not --headless";
     }
     return r;
 }
@@ -147,6 +173,10 @@ std::string OptionsHelp() {
            "                        limits); a script stopped before its end exits with code 1\n"
            "  --demo                start in the demonstration scene of every interface control\n"
            "  --reachability R      report the network as none, carrier or lan (for tests)\n"
+           "  --size WxH            the picture's size in pixels, e.g. 1920x1080 (headless default\n"
+           "                        1280x720; the window's default is the largest 16:9 size that fits the\n"
+           "                        screen)\n"
+           "  --fullscreen          open the window full screen (F11 or Alt+Enter switches while playing)\n"
            "  --no-mouse-touch      the mouse does not act as the touchscreen\n"
            "  --ads MODE            the stand-in ad service: interactive (default), complete, skip,\n"
            "                        unknown, fail-show, fail-load, fail-init or no-init\n"

@@ -9,6 +9,13 @@ namespace engine {
 // The shortest headless frame: far below it a frame no longer moves the game clock.
 constexpr double MinFrameLength = 0.0001;
 
+// The picture the tests and headless runs draw when no --size is given.
+constexpr int DefaultHeadlessWidth = 1280;
+constexpr int DefaultHeadlessHeight = 720;
+// What --size accepts: from a small phone held sideways to an 8K screen.
+constexpr int MinSizeWidth = 320, MaxSizeWidth = 7680;
+constexpr int MinSizeHeight = 180, MaxSizeHeight = 4320;
+
 struct Options {
     bool headless = false;
     bool help = false;
@@ -26,6 +33,9 @@ struct Options {
     std::string adsMode;
     std::string storeMode;
     std::string storeArgument;
+    int width = 0; // --size: the picture (headless) or the window; 0: the default for the backend
+    int height = 0;
+    bool fullscreen = false; // open the window full screen
 };
 
 struct OptionsResult {

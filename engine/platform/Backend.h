@@ -16,7 +16,8 @@ namespace backend {
 // Draws into memory: no window, no video driver. Null when it cannot start.
 std::unique_ptr<RenderBackend> CreateOffscreenRenderer(int width, int height);
 // A window with sound and input: the desktop game.
-std::unique_ptr<Platform> CreateWindowedPlatform(int width, int height);
+// A size of 0 fits the window to the display.
+std::unique_ptr<Platform> CreateWindowedPlatform(int width, int height, bool fullscreen);
 std::unique_ptr<FontEngine> CreateFontEngine();
 std::shared_ptr<DeviceInfo> CreateDeviceInfo();
 // Opens links in the system browser; only the windowed game installs it.

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Backend.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 
 bool HeadlessPlatform::Init() {
     backend_ = backend::CreateOffscreenRenderer(width_, height_);
+    // The first frame's layout already sees the picture's size, not the default one.
+    Screen::SetSize(width_, height_);
     return true;
 }
 

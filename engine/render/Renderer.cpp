@@ -21,9 +21,14 @@ Renderer::~Renderer() {
 }
 
 void Renderer::OnRender() {
-    Screen::SetSize(backend_.Width(), backend_.Height());
     drawn_ = false;
-    if (drawEveryFrame) Draw();
+    if (drawEveryFrame) {
+        Draw();
+    } else {
+        // Undrawn frames still lay out at the picture's size (a fixed one: only windows resize, and they
+        // draw every frame).
+        Screen::SetSize(backend_.Width(), backend_.Height());
+    }
 }
 
 void Renderer::EnsurePicture() {
@@ -31,9 +36,10 @@ void Renderer::EnsurePicture() {
 }
 
 void Renderer::Draw() {
-    Screen::SetSize(backend_.Width(), backend_.Height());
     const Camera* camera = Camera::Main();
+    // After the frame has begun: a resized window has its new picture size only from then on.
     backend_.BeginFrame(camera ? camera->backgroundColor : clearColor);
+    Screen::SetSize(backend_.Width(), backend_.Height());
 
     std::vector<ScreenLayer*> layers;
     for (ScreenLayer* layer : world_.FindAll<ScreenLayer>()) {

@@ -13,8 +13,8 @@ std::unique_ptr<RenderBackend> CreateOffscreenRenderer(int width, int height) {
     return SdlRenderBackend::CreateOffscreen(width, height);
 }
 
-std::unique_ptr<Platform> CreateWindowedPlatform(int width, int height) {
-    return std::make_unique<SdlPlatform>(width, height);
+std::unique_ptr<Platform> CreateWindowedPlatform(int width, int height, bool fullscreen) {
+    return std::make_unique<SdlPlatform>(width, height, fullscreen);
 }
 
 std::unique_ptr<FontEngine> CreateFontEngine() {

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/WindowSize.h"
+#include "engine/render/Screen.h"
 #include "engine/sdl/SdlAudioMixer.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -12,7 +14,33 @@
 
 namespace engine {
 
-SdlPlatform::SdlPlatform(int width, int height) : width_(width), height_(height) {}
+SdlPlatform::SdlPlatform(int width, int height, bool fullscreen)
+    : width_(width), height_(height), fullscreen_(fullscreen) {}
+
+void SdlPlatform::ChooseWindowSize() {
+    if (width_ > 0 && height_ > 0) return;
+    SDL_Rect usable{0, 0, 1280, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        CoreLog::Error(std::string("Could not read the screen's size: ") + SDL_GetError());
+    const WindowSize fit = FitWindowSize(usable.w, usable.h);
+    width_ = fit.width;
+    height_ = fit.height;
+}
+
+void SdlPlatform::TakeScreenSize() {
+    // The canvases and the camera read the size before this frame is drawn, so they follow the new
+    // window at once rather than a frame late.
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) Screen::SetSize(w, h);
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        CoreLog::Error(std::string("Could not switch full screen: ") + SDL_GetError());
+    TakeScreenSize();
+}
 
 SdlPlatform::~SdlPlatform() {
     Shutdown();
@@ -34,8 +62,11 @@ bool SdlPlatform::Init() {
         SDL_Quit();
         return false;
     }
-    window_ = SDL_CreateWindow("Flatcast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    ChooseWindowSize();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ =
+        SDL_CreateWindow("Flatcast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
     if (!window_) {
         CoreLog::Error(std::string("Could not open the window: ") + SDL_GetError());
         SDL_Quit();
@@ -50,6 +81,7 @@ bool SdlPlatform::Init() {
     SdlInput::Start(window_);
     AudioMixer::Install(SdlAudioMixer::Open());
     backend_ = SdlRenderBackend::CreateForWindow(window_, renderer_);
+    TakeScreenSize();
     return backend_ != nullptr;
 }
 
@@ -82,7 +114,10 @@ void SdlPlatform::FeedPointer(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_BACKSPACE) in.PressKey(UiKey::Backspace);
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in.PressKey(UiKey::Submit);
+        // Alt+Enter switches full screen; it submits nothing.
+        if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+            !(e.key.keysym.mod & KMOD_ALT))
+            in.PressKey(UiKey::Submit);
         if (e.key.keysym.sym == SDLK_ESCAPE) in.PressKey(UiKey::Cancel);
         break;
     case SDL_WINDOWEVENT:
@@ -119,7 +154,15 @@ void SdlPlatform::PumpEvents(World& world) {
         case SDL_APP_DIDENTERFOREGROUND:
             if (paused_) world.SendPause(paused_ = false);
             break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = e.key.keysym.sym;
+            const bool altEnter =
+                (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+            if (!e.key.repeat && (key == SDLK_F11 || altEnter)) ToggleFullscreen();
+            break;
+        }
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeScreenSize();
             // On the desktop a minimised window is the nearest thing to a phone app going to the background.
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) world.SendPause(paused_ = true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED && paused_) world.SendPause(paused_ = false);

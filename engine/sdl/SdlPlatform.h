@@ -14,7 +14,9 @@ class RenderBackend;
 
 class SdlPlatform : public Platform {
 public:
-    SdlPlatform(int width = 1280, int height = 720);
+    // A size of 0 opens the window at the largest 16:9 size that fits the screen
+    // (engine/platform/WindowSize.h).
+    SdlPlatform(int width = 0, int height = 0, bool fullscreen = false);
     ~SdlPlatform() override;
     bool Init() override;
     void PumpEvents(World& world) override;
@@ -26,10 +28,13 @@ public:
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
     RenderBackend* Backend() const override { return backend_.get(); }
+    // Between full screen (at the desktop's resolution) and the window.
+    void ToggleFullscreen();
 
 private:
     int width_;
     int height_;
+    bool fullscreen_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool paused_ = false;
@@ -37,6 +42,8 @@ private:
     std::unique_ptr<RenderBackend> backend_;
 
     void FeedPointer(const SDL_Event& e);
+    void ChooseWindowSize();
+    void TakeScreenSize();
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "game/Data/GameManager.h"
 #include "game/House/PlayerMovement.h"
 
 engine::Handle<CameraFollow> CameraFollow::Instance;
@@ -82,7 +83,13 @@ void CameraFollow::OnAfterFrame() {
     const float desired = ClampX(target->Position().x + offset.x, h);
     const float t = std::clamp(smoothSpeed * engine::Time::Delta(), 0.0f, 1.0f);
     engine::Vec3 p = Owner().Position();
-    p.x += (desired - p.x) * t;
+    if (!settled) {
+        // The load places the character over several frames; the glide starts once it has.
+        p.x = desired;
+        settled = !(GameManager::Instance && GameManager::IsLoading);
+    } else {
+        p.x += (desired - p.x) * t;
+    }
     Owner().SetPosition(p);
 }
 

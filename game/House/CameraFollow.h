@@ -63,6 +63,9 @@ private:
     const engine::Camera* Cam() const;
     float ViewWidth() const;
 
+    // Until the room has been shown once, the camera stands where following puts it: a glide from where
+    // the scene or the save placed it would slide the room sideways through the first second.
+    bool settled = false;
     bool manualPanActive = false;
     bool cameraModeActive = false;
     engine::Vec2 lastPanScreenPos;

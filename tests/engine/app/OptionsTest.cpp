@@ -36,6 +36,21 @@ TEST(Options, BadCommandLinesGiveOneLineErrors) {
         {"--data-dir", "--headless"},
         {"--script", "--help"},
         {"--screenshot", "-h"},
+        {"--size"},
+        {"--size", "1920"},
+        {"--size", "1920x"},
+        {"--size", "x1080"},
+        {"--size", "1920x1080x2"},
+        {"--size", "-1280x720"},
+        {"--size", "1280x-720"},
+        {"--size", "1280.5x720"},
+        {"--size", " 1280x720"},
+        {"--size", "319x720"},
+        {"--size", "1280x179"},
+        {"--size", "7681x720"},
+        {"--size", "1280x4321"},
+        {"--size", "99999999999x720"},
+        {"--headless", "--fullscreen"},
     };
     for (const auto& args : bad) {
         const auto r = ParseOptions(args);
@@ -51,4 +66,24 @@ TEST(Options, TheShortestFrameAndValuesThatOnlyLookLikeOptionsAreTaken) {
     EXPECT_EQ(r.options.dataDir, "-saves");
     EXPECT_EQ(ParseOptions({"--data-dir", "--headless"}).error,
               "--data-dir needs a folder, not the option '--headless'");
+}
+
+TEST(Options, SizeAndFullScreen) {
+    const auto r = ParseOptions({"--size", "1920x1080", "--fullscreen"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.width, 1920);
+    EXPECT_EQ(r.options.height, 1080);
+    EXPECT_TRUE(r.options.fullscreen);
+    const auto headless = ParseOptions({"--headless", "--size", "320X180"});
+    ASSERT_TRUE(headless.error.empty()) << headless.error;
+    EXPECT_EQ(headless.options.width, 320);
+    EXPECT_EQ(headless.options.height, 180);
+    EXPECT_TRUE(ParseOptions({"--size", "7680x4320"}).error.empty());
+    const auto none = ParseOptions({});
+    EXPECT_EQ(none.options.width, 0) << "the backend's own default";
+    EXPECT_FALSE(none.options.fullscreen);
+    EXPECT_EQ(ParseOptions({"--size", "10x10"}).error,
+              "--size needs WIDTHxHEIGHT, from 320x180 to 7680x4320, not '10x10'");
+    EXPECT_NE(engine::OptionsHelp().find("--size WxH"), std::string::npos);
+    EXPECT_NE(engine::OptionsHelp().find("--fullscreen"), std::string::npos);
 }
