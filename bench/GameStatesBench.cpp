@@ -47,6 +47,7 @@
 #include "scenes/Room.h"
 #include "scenes/Scenes.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/SeededSave.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
@@ -218,7 +219,8 @@ long ResidentKb(const char* field) {
     return 0;
 }
 
-// A whole game in a fresh data folder with a fixed clock and seed.
+// A whole game in a fresh data folder, seeded with a record that has seen the tutorial, with a fixed clock
+// and seed.
 class Game {
 public:
     explicit Game(engine::RenderBackend& inner, float frameLength = 1.0f / 60.0f)
@@ -226,6 +228,7 @@ public:
         std::random_device rd;
         dir_ = (std::filesystem::temp_directory_path() / ("flatcast-bench-" + std::to_string(rd()))).string();
         std::filesystem::create_directories(dir_);
+        e2etest::SeedSeenTutorial(dir_);
         engine::Files::SetPersistentDataPath(dir_);
         engine::SettingsStore::ResetForTests(dir_);
         SaveSystem::UseFolder(dir_);

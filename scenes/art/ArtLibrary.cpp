@@ -162,12 +162,13 @@ const ArtTable& CoreArt() {
          }},
         {"room_background",
          [] {
-             // 34 x 10 world units, drawn at 20 a unit and painted at the 108 pixels a unit the room
-             // camera shows on the reference screen.
-             constexpr float Design = 20.0f, Painted = 108.0f;
+             // 34 x 10 world units at 20 pixels a unit: only whole-pixel rectangles, shown pixel-exact, so
+             // they stay crisp at any size without a picture the size of the room.
+             constexpr float Painted = 20.0f;
              auto t =
                  std::make_shared<Texture>(static_cast<int>(34 * Painted), static_cast<int>(10 * Painted));
-             Painter p(*t, Painted / Design);
+             t->smooth = false;
+             Painter p(*t);
              p.FillRect(0, 0, 680, 200, {0.80f, 0.74f, 0.62f, 1});
              for (int x = 0; x < 680; x += 40)
                  p.FillRect(static_cast<float>(x), 0, 16, 176, {0.76f, 0.69f, 0.57f, 1});

@@ -23,7 +23,6 @@ namespace {
 constexpr float Ppu = 40.0f;
 // The room camera shows 10 world units over the reference screen's 1080 pixels.
 constexpr float PaintedPpu = 108.0f;
-constexpr float Detail = PaintedPpu / Ppu;
 
 constexpr Color Skin{0.96f, 0.80f, 0.66f, 1};
 constexpr Color Hair{0.30f, 0.20f, 0.14f, 1};
@@ -45,13 +44,13 @@ struct Picture {
     Painter paint;
     float w, h;
     float pivotY;
-    Picture(float units_w, float units_h, float headroom = 0.0f)
-        : texture(
-              std::make_shared<Texture>(static_cast<int>(std::lround(units_w * PaintedPpu)),
-                                        static_cast<int>(std::lround((units_h + headroom) * PaintedPpu)))),
-          paint(*texture, Detail, {0, headroom * Ppu}), w(units_w * Ppu), h(units_h * Ppu),
-          pivotY(units_h * 0.5f / (units_h + headroom)) {}
-    SpritePtr Done() const { return Sprite::Create(texture, {}, {0.5f, pivotY}, PaintedPpu); }
+    float ppu;
+    Picture(float units_w, float units_h, float headroom = 0.0f, float painted = PaintedPpu)
+        : texture(std::make_shared<Texture>(static_cast<int>(std::lround(units_w * painted)),
+                                            static_cast<int>(std::lround((units_h + headroom) * painted)))),
+          paint(*texture, painted / Ppu, {0, headroom * Ppu}), w(units_w * Ppu), h(units_h * Ppu),
+          pivotY(units_h * 0.5f / (units_h + headroom)), ppu(painted) {}
+    SpritePtr Done() const { return Sprite::Create(texture, {}, {0.5f, pivotY}, ppu); }
 };
 
 // The character's size in every picture it appears in, standing, seated or lying: 141 design pixels
@@ -316,7 +315,9 @@ const ArtTable& RoomArt() {
     static const ArtTable drawers = {
         {"room_floor",
          [] {
-             Picture pic(34.0f, 2.5f);
+             // Whole-pixel planks shown pixel-exact: crisp at any size without a picture the room's size.
+             Picture pic(34.0f, 2.5f, 0.0f, Ppu);
+             pic.texture->smooth = false;
              pic.paint.FillRect(0, 0, pic.w, pic.h, {0.55f, 0.38f, 0.24f, 1});
              for (float x = 0; x < pic.w; x += 80)
                  pic.paint.FillRect(x, 0, 3, pic.h, {0.45f, 0.30f, 0.19f, 1});
