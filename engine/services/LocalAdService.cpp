@@ -245,7 +245,7 @@ void LocalAdService::BuildOverlay() {
             if (!self || !self->showing_.active) return;
             self->showing_.listener.Post([placement](IAdShowListener& l) { l.OnShowClick(placement); });
         });
-        AddText(w, body, "AdSlogan", "Sparkle Fizz - taste the sunset", 64, {0.5f, 1}, {120, -70}, {1000, 90},
+        AddText(w, body, "AdSlogan", "Sparkle Fizz - taste the sunset", 52, {0.5f, 1}, {120, -70}, {1000, 90},
                 {1, 1, 1, 1});
 
         countdown_ = AddText(w, dim, "AdCountdownText", "", 48, {0, 1}, {260, -60}, {460, 80}, {1, 1, 1, 1});

@@ -9,6 +9,7 @@
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/RoomPicture.h"
 
 namespace scenes {
 
@@ -19,10 +20,6 @@ using engine::Texture;
 using engine::Vec2;
 
 namespace {
-
-constexpr float Ppu = 40.0f;
-// The room camera shows 10 world units over the reference screen's 1080 pixels.
-constexpr float PaintedPpu = 108.0f;
 
 constexpr Color Skin{0.96f, 0.80f, 0.66f, 1};
 constexpr Color Hair{0.30f, 0.20f, 0.14f, 1};
@@ -37,21 +34,7 @@ constexpr Color Ink{0.14f, 0.15f, 0.19f, 1};
 constexpr Color Screen{0.55f, 0.80f, 1.00f, 1};
 constexpr Color ScreenDark{0.10f, 0.12f, 0.16f, 1};
 
-// A texture of the given size in world units and the sprite that shows it. Headroom adds picture above
-// the piece without moving it: the sprite still sits by the middle of the piece itself.
-struct Picture {
-    std::shared_ptr<Texture> texture;
-    Painter paint;
-    float w, h;
-    float pivotY;
-    float ppu;
-    Picture(float units_w, float units_h, float headroom = 0.0f, float painted = PaintedPpu)
-        : texture(std::make_shared<Texture>(static_cast<int>(std::lround(units_w * painted)),
-                                            static_cast<int>(std::lround((units_h + headroom) * painted)))),
-          paint(*texture, painted / Ppu, {0, headroom * Ppu}), w(units_w * Ppu), h(units_h * Ppu),
-          pivotY(units_h * 0.5f / (units_h + headroom)), ppu(painted) {}
-    SpritePtr Done() const { return Sprite::Create(texture, {}, {0.5f, pivotY}, ppu); }
-};
+using Picture = RoomPicture;
 
 // The character's size in every picture it appears in, standing, seated or lying: 141 design pixels
 // from shoes to hair, a little shorter than the fridge.
@@ -316,7 +299,7 @@ const ArtTable& RoomArt() {
         {"room_floor",
          [] {
              // Whole-pixel planks shown pixel-exact: crisp at any size without a picture the room's size.
-             Picture pic(34.0f, 2.5f, 0.0f, Ppu);
+             Picture pic(34.0f, 2.5f, 0.0f, RoomDesignPpu);
              pic.texture->smooth = false;
              pic.paint.FillRect(0, 0, pic.w, pic.h, {0.55f, 0.38f, 0.24f, 1});
              for (float x = 0; x < pic.w; x += 80)

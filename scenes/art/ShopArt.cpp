@@ -1,11 +1,12 @@
-// The shop's room items, drawn like the rest of the flat (flat colours, rounded shapes, 40 pixels a world
-// unit); the shop's cards show the same pictures. Also the currency packs' coin stacks.
+// The shop's room items, drawn like the rest of the flat (flat colours, rounded shapes, painted as room
+// pictures); the shop's cards show the same pictures. Also the currency packs' coin stacks.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/RoomPicture.h"
 
 namespace scenes {
 
@@ -15,8 +16,6 @@ using engine::SpritePtr;
 using engine::Texture;
 
 namespace {
-
-constexpr float Ppu = 40.0f;
 
 constexpr Color Wood{0.58f, 0.40f, 0.25f, 1};
 constexpr Color WoodDark{0.42f, 0.28f, 0.17f, 1};
@@ -31,15 +30,7 @@ constexpr Color GoldDark{0.82f, 0.58f, 0.14f, 1};
 constexpr Color Neon{1.0f, 0.35f, 0.70f, 1};
 constexpr Color Wire{0.20f, 0.20f, 0.24f, 1};
 
-struct Picture {
-    std::shared_ptr<Texture> texture;
-    Painter paint;
-    float w, h;
-    Picture(float unitsW, float unitsH)
-        : texture(std::make_shared<Texture>(static_cast<int>(unitsW * Ppu), static_cast<int>(unitsH * Ppu))),
-          paint(*texture), w(unitsW * Ppu), h(unitsH * Ppu) {}
-    SpritePtr Done() const { return Sprite::Create(texture, {}, {0.5f, 0.5f}, Ppu); }
-};
+using Picture = RoomPicture;
 
 SpritePtr Plant() {
     Picture pic(1.4f, 2.2f);
