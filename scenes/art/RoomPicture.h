@@ -22,8 +22,9 @@ struct RoomPicture {
     float pivotY;
     float ppu;
     RoomPicture(float unitsW, float unitsH, float headroom = 0.0f, float painted = RoomPaintedPpu)
-        : texture(std::make_shared<engine::Texture>(static_cast<int>(std::lround(unitsW * painted)),
-                                                    static_cast<int>(std::lround((unitsH + headroom) * painted)))),
+        : texture(std::make_shared<engine::Texture>(
+              static_cast<int>(std::lround(unitsW * painted)),
+              static_cast<int>(std::lround((unitsH + headroom) * painted)))),
           paint(*texture, painted / RoomDesignPpu, {0, headroom * RoomDesignPpu}), w(unitsW * RoomDesignPpu),
           h(unitsH * RoomDesignPpu), pivotY(unitsH * 0.5f / (unitsH + headroom)), ppu(painted) {}
     engine::SpritePtr Done() const { return engine::Sprite::Create(texture, {}, {0.5f, pivotY}, ppu); }
