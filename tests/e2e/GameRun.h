@@ -3,6 +3,7 @@
 // plays, and the run quits (the game's own quit path) when asked or when it goes away.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/World.h"
@@ -38,6 +39,18 @@ struct GameRun {
         const engine::SceneObject* o = world.FindByName(name);
         const engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
         return label ? label->text : "<none>";
+    }
+
+    // Active in the hierarchy, whatever its groups show.
+    bool Shown(const std::string& name) const {
+        engine::SceneObject* o = world.FindByName(name);
+        return o && o->ActiveInHierarchy();
+    }
+    // A screenshot in the temporary folder, where a backend can draw.
+    void Shot(const std::string& file) {
+        if (!player.CanDraw()) return;
+        player.Step();
+        EXPECT_TRUE(player.Screenshot((std::filesystem::temp_directory_path() / file).string()));
     }
 
 private:

@@ -22,6 +22,7 @@
 #include "game/PC/WallooApp/PayApp.h"
 #include "scenes/OverlayPanels.h"
 #include "scenes/Scenes.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tools/ScriptedPlayer.h"
@@ -30,33 +31,15 @@ namespace {
 
 using engine::DateTime;
 
-class OverlayRun {
+// The overlay's labels sit on their buttons' children, and the panels settle for half a second first.
+class OverlayRun : public e2etest::GameRun {
 public:
-    OverlayRun() {
-        scenes::RegisterScenes(world);
-        world.LoadScene(scenes::TitleSceneName);
-        player.Step(2);
-        EXPECT_TRUE(player.TapObject("PlayButton"));
-        for (int frame = 0; frame < 600; ++frame) {
-            if (!GameManager::IsLoading && world.ActiveSceneName() == scenes::GameSceneName) break;
-            player.Step();
-        }
-        EXPECT_FALSE(GameManager::IsLoading);
-        player.Step(30);
-    }
-    ~OverlayRun() {
-        world.SendQuit();
-        world.DestroyEverything();
-    }
+    OverlayRun() { player.Step(30); }
 
     std::string TextOf(const std::string& name) const {
         engine::SceneObject* o = world.FindByName(name);
         const engine::Label* label = o ? o->GetComponentInChildren<engine::Label>(true) : nullptr;
         return label ? label->text : "<no label " + name + ">";
-    }
-    bool Shown(const std::string& name) const {
-        engine::SceneObject* o = world.FindByName(name);
-        return o && o->ActiveInHierarchy();
     }
     bool Interactable(const std::string& name) const {
         engine::SceneObject* o = world.FindByName(name);
@@ -68,14 +51,6 @@ public:
         EXPECT_TRUE(player.TapObject(name)) << name;
         player.Step(2);
     }
-    void Shot(const std::string& file) {
-        if (!player.CanDraw()) return;
-        player.Step();
-        EXPECT_TRUE(player.Screenshot((std::filesystem::temp_directory_path() / file).string()));
-    }
-
-    engine::World world;
-    tools::ScriptedPlayer player{world};
 };
 
 class OverlayPanelsGame : public ::testing::Test {

@@ -14,48 +14,14 @@
 #include "game/PC/WallooApp/PayApp.h"
 #include "scenes/Scenes.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
 
 namespace {
 
-class WalletRun {
-public:
-    WalletRun() {
-        scenes::RegisterScenes(world);
-        world.LoadScene(scenes::TitleSceneName);
-        player.Step(2);
-        EXPECT_TRUE(player.TapObject("PlayButton"));
-        for (int frame = 0; frame < 600; ++frame) {
-            if (!GameManager::IsLoading && world.ActiveSceneName() == scenes::GameSceneName) break;
-            player.Step();
-        }
-        EXPECT_FALSE(GameManager::IsLoading);
-    }
-    ~WalletRun() {
-        world.SendQuit();
-        world.DestroyEverything();
-    }
-
-    std::string TextOf(const std::string& name) const {
-        engine::SceneObject* o = world.FindByName(name);
-        const engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
-        return label ? label->text : "<no label " + name + ">";
-    }
-    bool Shown(const std::string& name) const {
-        engine::SceneObject* o = world.FindByName(name);
-        return o && o->ActiveInHierarchy();
-    }
-    void Shot(const std::string& file) {
-        if (!player.CanDraw()) return;
-        player.Step();
-        EXPECT_TRUE(player.Screenshot((std::filesystem::temp_directory_path() / file).string()));
-    }
-
-    engine::World world;
-    tools::ScriptedPlayer player{world};
-};
+using WalletRun = e2etest::GameRun;
 
 TEST(WalletAcrossRuns, MoneyAddedInOneRunIsThereInTheNextWithTheSignBeforeTheAmount) {
     TempSaveFolder dir;
