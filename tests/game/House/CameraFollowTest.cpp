@@ -41,6 +41,17 @@ protected:
         return f;
     }
 
+    // The room's ends at x -30 and 30, so a long pan is not held by them.
+    void FollowWithEndsFarApart() {
+        engine::SceneObject* farLeft = world.CreateObject("FarLeft");
+        farLeft->SetPosition({-30, 0, 0});
+        engine::SceneObject* farRight = world.CreateObject("FarRight");
+        farRight->SetPosition({30, 0, 0});
+        world.Destroy(follow);
+        world.Step(Frame);
+        follow = AddFollow(world.FindByName("Background"), farLeft, farRight);
+    }
+
     float CamX() const { return cameraObject->Position().x; }
 };
 
@@ -77,13 +88,7 @@ TEST_F(CameraFollowTest, WhereADragMayStartWithAndWithoutCameraMode) {
 
 TEST_F(CameraFollowTest, TheRoomFollowsTheFingerOneToOneAndOnlySideways) {
     engine::Screen::SetSize(1000, 500);
-    engine::SceneObject* farLeft = world.CreateObject("FarLeft");
-    farLeft->SetPosition({-30, 0, 0});
-    engine::SceneObject* farRight = world.CreateObject("FarRight");
-    farRight->SetPosition({30, 0, 0});
-    world.Destroy(follow);
-    world.Step(Frame);
-    follow = AddFollow(world.FindByName("Background"), farLeft, farRight);
+    FollowWithEndsFarApart();
     follow->ToggleCameraMode(); // no glide toward the character between the steps
     ASSERT_TRUE(engine::Input::Touchscreen().present) << "the mouse also acts as the touch";
     cameraObject->SetPosition({0, 0, -10});
@@ -104,13 +109,7 @@ TEST_F(CameraFollowTest, TheRoomFollowsTheFingerOneToOneAndOnlySideways) {
 }
 
 TEST_F(CameraFollowTest, AWidenedWindowKeepsTheViewInsideTheRoom) {
-    engine::SceneObject* farLeft = world.CreateObject("FarLeft");
-    farLeft->SetPosition({-30, 0, 0});
-    engine::SceneObject* farRight = world.CreateObject("FarRight");
-    farRight->SetPosition({30, 0, 0});
-    world.Destroy(follow);
-    world.Step(Frame);
-    follow = AddFollow(world.FindByName("Background"), farLeft, farRight);
+    FollowWithEndsFarApart();
     cameraObject->SetPosition({29, 0, -10});
     follow->ToggleCameraMode(); // only the clamp runs
     world.Step(Frame);
