@@ -146,7 +146,8 @@ engine::Routine Feedback::CheckConnection() {
     // An older, slower probe must not overwrite what a newer one will say.
     if (mine != probeSerial_) co_return;
     const engine::HttpResult& r = op->Result();
-    SetOnline((r.replied && r.status < 400) || r.status == 204 || r.status == 200);
+    // Redirects are not followed, so a 3xx reached nothing: only the probe's own answers count.
+    SetOnline(r.status == 204 || r.status == 200);
 }
 
 engine::Routine Feedback::SendFeedback() {
@@ -162,7 +163,8 @@ engine::Routine Feedback::SendFeedback() {
     co_await engine::WaitForOperation(op);
     sending_ = false;
     const engine::HttpResult& r = op->Result();
-    const bool sent = r.replied && r.status < 400;
+    // A 3xx is not a delivery: the redirect was not followed, so the form never saw the post.
+    const bool sent = r.replied && r.status >= 200 && r.status < 300;
     if (!sent) {
         // The status or the transfer's reason only: the player's text and id stay out of the log.
         engine::Log::Warning("[Feedback] Post failed: " + (r.replied ? std::to_string(r.status) : r.error));

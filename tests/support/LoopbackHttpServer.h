@@ -77,8 +77,9 @@ private:
         if (stall_) wake_.wait(lock, [this] { return stopping_; });
         res.status = status_;
         if (!location_.empty()) res.set_header("Location", location_);
-        // A 204 carries no body; one would be read as the start of the next reply on a kept connection.
-        if (status_ != 204) res.set_content("ok", "text/plain");
+        // A 204 or 304 carries no body; one would be read as the start of the next reply on a kept
+        // connection.
+        if (status_ != 204 && status_ != 304) res.set_content("ok", "text/plain");
     }
 
     httplib::Server server_;

@@ -84,6 +84,18 @@ protected:
         form->feedbackInput->SetText(text);
         form->sendFeedbackButton->Click();
     }
+    // The test puts the fake back before its server goes, so no kept connection holds the server's stop.
+    std::shared_ptr<engine::CurlHttpClient> UseRealClient() {
+        auto real = std::make_shared<engine::CurlHttpClient>();
+        engine::HttpClient::SetCurrent(real);
+        return real;
+    }
+    void Settle(engine::CurlHttpClient& real) {
+        for (int i = 0; i < 3; ++i) {
+            real.WaitIdle();
+            Step();
+        }
+    }
     const std::string& Status() const { return form->statusText->text; }
     const std::string& SendCaption() const { return form->sendButtonText->text; }
     static std::string SendCaptionOf(const engine::Handle<engine::Button>& b) { return Caption(b.Get()); }
@@ -119,7 +131,8 @@ TEST_F(FeedbackTest, TheProbeDecidesTheIndicator) {
     EXPECT_EQ(http->requests[0].method, "GET");
     EXPECT_EQ(http->requests[0].url, "https://probe.example/204");
     EXPECT_EQ(http->requests[0].timeoutSeconds, 3.0);
-    const ProbeCase cases[] = {{true, 200, true},  {true, 204, true},  {true, 302, true}, {false, 200, true},
+    const ProbeCase cases[] = {{true, 200, true},  {true, 204, true},  {false, 200, true},
+                               {true, 201, false}, {true, 302, false}, {true, 304, false},
                                {true, 404, false}, {true, 500, false}, {false, 0, false}};
     for (const ProbeCase& c : cases) {
         form->openButton->Click();
@@ -283,14 +296,8 @@ TEST_F(FeedbackTest, DestroyedMidRequestOrDeactivatedMidCooldown) {
 
 TEST_F(FeedbackTest, AgainstARealServerTheIndicatorAndAFailedPost) {
     testsupport::LoopbackHttpServer server;
-    auto real = std::make_shared<engine::CurlHttpClient>();
-    engine::HttpClient::SetCurrent(real);
-    const auto settle = [&] {
-        for (int i = 0; i < 3; ++i) {
-            real->WaitIdle();
-            Step();
-        }
-    };
+    const auto real = UseRealClient();
+    const auto settle = [&] { Settle(*real); };
     server.SetStatus(204);
     Build(server.Url("/probe"), server.Url("/form"));
     settle();
@@ -308,6 +315,45 @@ TEST_F(FeedbackTest, AgainstARealServerTheIndicatorAndAFailedPost) {
     EXPECT_EQ(posted, "entry.1973846239=Suggest+Feature&entry.1472348946=hello"
                       "&entry.1925597119=dev-1&entry.763214455=1.2.3");
     // The client goes before the server, so no kept connection holds the server's stop.
+    engine::HttpClient::SetCurrent(http);
+}
+
+struct ReplyCase {
+    int status;
+    bool sent;   // the post's caption: only a 2xx delivered it
+    bool online; // the probe's indicator: only 200 and 204
+};
+
+TEST_F(FeedbackTest, AgainstARealServerOnly2xxIsSentAndOnly200Or204IsOnline) {
+    testsupport::LoopbackHttpServer server;
+    const auto real = UseRealClient();
+    const auto settle = [&] { Settle(*real); };
+    const ReplyCase cases[] = {{200, true, true},   {201, true, false},  {204, true, true},
+                               {299, true, false},  {301, false, false}, {302, false, false},
+                               {304, false, false}, {307, false, false}, {308, false, false},
+                               {400, false, false}, {404, false, false}, {503, false, false}};
+    for (const ReplyCase& c : cases) {
+        SCOPED_TRACE(c.status);
+        if (form) world.Destroy(&form->Owner());
+        Step();
+        server.SetStatus(204);
+        Build(server.Url("/probe"), server.Url("/form"));
+        settle();
+        ASSERT_EQ(Status(), "Online");
+        if (c.status == 302)
+            server.SetRedirect(server.Url("/elsewhere"));
+        else
+            server.SetStatus(c.status);
+        const std::size_t before = server.Requests().size();
+        Send("hello");
+        settle();
+        EXPECT_EQ(SendCaption(), c.sent ? "Sent" : "Not sent");
+        form->openButton->Click();
+        settle();
+        EXPECT_EQ(Status(), c.online ? "Online" : "Offline");
+        for (std::size_t i = before; i < server.Requests().size(); ++i)
+            EXPECT_NE(server.Requests()[i].path, "/elsewhere") << "a redirect was followed";
+    }
     engine::HttpClient::SetCurrent(http);
 }
 
