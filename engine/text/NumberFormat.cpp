@@ -235,6 +235,18 @@ std::string FormatFixed(int64_t value, int decimals) {
     return Render(number);
 }
 
+std::string FormatFixedDecimal(int64_t units, int scale, int decimals) {
+    const size_t places = static_cast<size_t>(std::clamp(scale, 0, MaxDecimals));
+    std::string digits = DigitsOf(MagnitudeOf(units));
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    DecimalText number;
+    number.negative = units < 0;
+    number.integerDigits = digits.substr(0, digits.size() - places);
+    number.fractionDigits = digits.substr(digits.size() - places);
+    RoundFraction(number, static_cast<size_t>(std::clamp(decimals, 0, MaxDecimals)));
+    return Render(number);
+}
+
 namespace {
 
 // Fills a custom pattern from the number's digits: rounds to its places, drops optional zeros, pads

@@ -15,6 +15,10 @@ namespace engine {
 // strings.
 std::string FormatFixed(double value, int decimals);
 std::string FormatFixed(int64_t value, int decimals);
+// Fixed point of the exact decimal units × 10^-scale (e.g. millionths with scale 6), rounded half away from
+// zero on the decimal as written, so 1005000 at scale 6 with 2 decimals gives "1.01" where the double 1.005
+// would give "1.00". `scale` and `decimals` are clamped to 0..99.
+std::string FormatFixedDecimal(int64_t units, int scale, int decimals);
 
 // Custom numeric patterns made of '0' (a digit always shown), '#' (a digit shown when it matters) and one
 // '.', e.g. "0.0", "0.00", "#.##", "000". Other patterns fall back to FormatShortest.

@@ -35,6 +35,7 @@ IAPManager::CultureSource IAPManager::cultureSource = [](std::string& error) {
 namespace {
 
 constexpr std::int64_t MicrosPerUnit = 1'000'000;
+constexpr int MicrosDigits = 6; // the decimal places of a millionth
 
 // Only a code of three ASCII letters is taken from the store's reply; anything else counts as none.
 std::string CheckedIsoCode(const std::string& code) {
@@ -123,7 +124,7 @@ std::string IAPManager::PriceText(const engine::ProductMetadata& metadata, const
     const std::int64_t micros = metadata.priceMicros;
     const std::string price = micros % MicrosPerUnit == 0
                                   ? engine::FormatInteger(micros / MicrosPerUnit)
-                                  : engine::FormatFixed(static_cast<double>(micros) / MicrosPerUnit, 2);
+                                  : engine::FormatFixedDecimal(micros, MicrosDigits, 2);
     const std::string iso = CheckedIsoCode(metadata.isoCurrencyCode);
     const std::string symbol = DrawableSymbol(iso, label);
     if (!symbol.empty()) return symbol + price;

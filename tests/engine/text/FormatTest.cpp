@@ -216,6 +216,36 @@ TEST_F(FormatTest, ExtremeValuesDoNotCrash) {
     EXPECT_EQ(FormatFixed(1.5, 1000), FormatFixed(1.5, 99));
 }
 
+TEST_F(FormatTest, FixedDecimalRoundsTheDigitsAsWritten) {
+    struct Case {
+        int64_t units;
+        int scale;
+        int decimals;
+        const char* enUS;
+        const char* deDE;
+    };
+    const Case cases[] = {
+        {1005000, 6, 2, "1.01", "1,01"}, // the double 1.005 lies just below the half
+        {2675000, 6, 2, "2.68", "2,68"},
+        {1004999, 6, 2, "1.00", "1,00"},
+        {9995000, 6, 2, "10.00", "10,00"},
+        {-1005000, 6, 2, "-1.01", "-1,01"}, // half away from zero on both sides
+        {-4999, 6, 2, "0.00", "0,00"},      // a zero keeps no minus sign
+        {999, 6, 2, "0.00", "0,00"},
+        {5000, 6, 2, "0.01", "0,01"},
+        {7, 0, 2, "7.00", "7,00"},
+        {125, 2, 0, "1", "1"},
+        {150, 2, 0, "2", "2"},
+        {std::numeric_limits<int64_t>::min(), 6, 2, "-9223372036854.78", "-9223372036854,78"},
+    };
+    for (const Case& c : cases) {
+        Use("en-US");
+        EXPECT_EQ(FormatFixedDecimal(c.units, c.scale, c.decimals), c.enUS) << c.units << " " << c.scale;
+        Use("de-DE");
+        EXPECT_EQ(FormatFixedDecimal(c.units, c.scale, c.decimals), c.deDE) << c.units << " " << c.scale;
+    }
+}
+
 TEST(NumberFormat, ParseInt64IsStrict) {
     struct Case {
         const char* text;

@@ -118,7 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Packs, PriceLabels,
                                            PriceCase{"en-US", 4990000, "XYZ", true, "4.99 XYZ"},
                                            PriceCase{"en-US", 3000000000LL * 1000000, "USD", true,
                                                      "$3000000000"},
-                                           PriceCase{"en-US", 990000, "U$D", true, "0.99"}));
+                                           PriceCase{"en-US", 990000, "U$D", true, "0.99"},
+                                           // A third decimal rounds as written, not as a double holds it.
+                                           PriceCase{"en-US", 1005000, "USD", true, "$1.01"},
+                                           PriceCase{"en-US", 2675000, "USD", true, "$2.68"},
+                                           PriceCase{"de-DE", 2675000, "EUR", true, "€2,68"},
+                                           PriceCase{"en-US", 9995000, "USD", true, "$10.00"}));
 
 TEST_F(IAPManagerTest, TheSymbolCacheIsBuiltOnceAndAFailureWarnsOnce) {
     int asked = 0;
