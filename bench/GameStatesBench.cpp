@@ -1,14 +1,19 @@
 // The real game's frame in each of its states (title, room idle, room walking, computer open, a live video
-// with chat at 6,000 subscribers), headless at 1280x720, beside a bare-SDL floor: the software renderer on
-// a native-format picture drawing, in the same run, the same primitives the frame drew (every picture
-// copied 1:1 at its on-screen size, every rectangle filled, every triangle list as it was). The counters:
-//   game_ms   the game's frame (logic and drawing)      floor_ms  the bare-SDL replay of that frame
-// (milliseconds of this thread's CPU time, so other work on a shared machine does not count)
-//   ratio     game_ms / floor_ms                        prims     primitives the frame drew
-//   wall_ms   the game's frame by the wall clock: a window's renderer may draw on other threads
-// The windowed variants run where a display exists (xvfb-run) and are skipped otherwise. The hour-long
-// video steps a whole hour at a long frame length and reports its peak memory and the frame cost of its
-// last minute against its first.
+// with a full chat at 1,000,000 subscribers), drawn every frame at 1280x720, beside two bare-SDL floors
+// that draw on the same kind of renderer in the same run:
+//   plain   the same number of draws as the frame made, of plain opaque rectangles and small opaque
+//           pictures: what that many draws cost a bare SDL program
+//   replay  the very primitives the frame drew (every picture copied 1:1 at its on-screen size, every
+//           rectangle filled, every triangle list as it was), the fast way each allows
+// The counters, in milliseconds of the process's CPU time (every thread: a window's renderer may draw on
+// threads of its own; the machine is shared, so other processes do not count):
+//   game_ms    the game's frame (logic and drawing)   plain_ms / replay_ms   the floors' frames
+//   plain_ratio, replay_ratio   game_ms over each floor         draws   primitives the frame drew
+//   wall_ms    the game's frame by the wall clock      plain_wall_ms   the plain floor's, likewise
+// Headless draws off-screen with the software renderer; the windowed variants draw in a window and
+// present every frame (they run where a display exists, under xvfb-run, and are skipped otherwise).
+// The hour-long video steps a whole hour at a long frame length and reports its peak memory and the
+// frame cost of its last minute against its first.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -52,15 +57,20 @@
 
 namespace {
 
-// This thread's CPU time: the machine is shared, and a frame's cost is the work it does.
+// The process's CPU time, every thread's: the machine is shared, and a frame's cost is the work it does,
+// wherever it is done.
 struct Clock {
-    using time_point = double;
     static double now() {
         timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     }
 };
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 double MsSince(double t0) {
     return Clock::now() - t0;
@@ -135,52 +145,130 @@ private:
     engine::RenderBackend& inner_;
 };
 
-// Bare SDL: a software renderer on an ARGB8888 picture, one texture per size made before timing, each
-// primitive drawn the fast way: plain ones filled, opaque ones copied, the rest blended, all 1:1.
-class Floor {
+// Where the floors draw: an ARGB8888 picture with SDL's software renderer, as the headless game does,
+// or the game's own window, presenting each frame as the game does.
+class FloorTarget {
 public:
-    Floor(int w, int h) : w_(w), h_(h) {
+    FloorTarget(int w, int h) : w_(w), h_(h) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     }
-    ~Floor() {
+    explicit FloorTarget(SDL_Renderer* window) : renderer_(window), present_(true) {
+        SDL_GetRendererOutputSize(window, &w_, &h_);
+    }
+    ~FloorTarget() {
         for (auto& [k, t] : textures_)
             SDL_DestroyTexture(t);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
+        if (surface_) {
+            SDL_DestroyRenderer(renderer_);
+            SDL_FreeSurface(surface_);
+        }
     }
-    void Prepare(const std::vector<Primitive>& prims) {
-        for (const Primitive& p : prims)
-            if (p.kind == Primitive::Picture && !p.plain) TextureFor(Dest(p.dest));
-    }
-    void Draw(const std::vector<Primitive>& prims) {
+    FloorTarget(const FloorTarget&) = delete;
+    FloorTarget& operator=(const FloorTarget&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    void Begin() {
+        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 20, 20, 30, 255);
         SDL_RenderClear(renderer_);
+    }
+    void End() {
+        if (present_) SDL_RenderPresent(renderer_);
+    }
+    // One opaque-or-not picture per size, made before timing.
+    SDL_Texture* TextureFor(int w, int h) {
+        SDL_Texture*& t = textures_[{w, h}];
+        if (!t) {
+            t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            std::vector<Uint32> px(static_cast<std::size_t>(w) * h, 0xC0A0B0C0u);
+            SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+        }
+        return t;
+    }
+
+private:
+    int w_ = 0, h_ = 0;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool present_ = false;
+    std::map<std::pair<int, int>, SDL_Texture*> textures_;
+};
+
+// What that many draws cost a bare SDL program: half plain opaque rectangles, half small opaque
+// pictures copied 1:1, spread over the screen.
+class PlainFloor {
+public:
+    static constexpr int Side = 64;
+    explicit PlainFloor(FloorTarget& target) : target_(target) {
+        picture_ = target.TextureFor(Side, Side);
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    }
+    void Draw(std::size_t draws) {
+        target_.Begin();
+        SDL_Renderer* r = target_.Renderer();
+        const int spanX = std::max(target_.Width() - Side, 1), spanY = std::max(target_.Height() - Side, 1);
+        for (std::size_t i = 0; i < draws; ++i) {
+            const SDL_Rect d{static_cast<int>(i * 97 % spanX), static_cast<int>(i * 53 % spanY), Side, Side};
+            if (i % 2 == 0) {
+                SDL_SetRenderDrawColor(r, static_cast<Uint8>(40 + i * 13 % 200), 90, 120, 255);
+                SDL_RenderFillRect(r, &d);
+            } else {
+                SDL_RenderCopy(r, picture_, nullptr, &d);
+            }
+        }
+        target_.End();
+    }
+
+private:
+    FloorTarget& target_;
+    SDL_Texture* picture_ = nullptr;
+};
+
+// The frame's own primitives, each drawn the fast way: plain ones filled, opaque ones copied, the rest
+// blended, all 1:1.
+class ReplayFloor {
+public:
+    explicit ReplayFloor(FloorTarget& target) : target_(target) {}
+    void Prepare(const std::vector<Primitive>& prims) {
+        for (const Primitive& p : prims)
+            if (p.kind == Primitive::Picture && !p.plain) {
+                const SDL_Rect d = Dest(p.dest);
+                target_.TextureFor(d.w, d.h);
+            }
+    }
+    void Draw(const std::vector<Primitive>& prims) {
+        target_.Begin();
+        SDL_Renderer* r = target_.Renderer();
         for (const Primitive& p : prims) {
             const SDL_BlendMode mode =
                 p.opaque && p.blend == engine::BlendMode::Alpha ? SDL_BLENDMODE_NONE : Mode(p.blend);
             if (p.kind == Primitive::Picture && !(p.plain && p.blend != engine::BlendMode::Multiply)) {
                 const SDL_Rect d = Dest(p.dest);
-                SDL_Texture* t = TextureFor(d);
+                SDL_Texture* t = target_.TextureFor(d.w, d.h);
                 SDL_SetTextureBlendMode(t, mode);
                 SDL_SetTextureColorMod(t, Byte(p.colour.r), Byte(p.colour.g), Byte(p.colour.b));
                 SDL_SetTextureAlphaMod(t, Byte(p.colour.a));
-                SDL_RenderCopy(renderer_, t, nullptr, &d);
+                SDL_RenderCopy(r, t, nullptr, &d);
             } else if (p.kind != Primitive::Triangles) {
                 const SDL_Rect d = Dest(p.dest);
-                SDL_SetRenderDrawBlendMode(renderer_, mode);
-                SDL_SetRenderDrawColor(renderer_, Byte(p.colour.r), Byte(p.colour.g), Byte(p.colour.b),
+                SDL_SetRenderDrawBlendMode(r, mode);
+                SDL_SetRenderDrawColor(r, Byte(p.colour.r), Byte(p.colour.g), Byte(p.colour.b),
                                        Byte(p.colour.a));
-                SDL_RenderFillRect(renderer_, &d);
+                SDL_RenderFillRect(r, &d);
             } else {
                 std::vector<SDL_Vertex> v;
                 for (const engine::Vertex& x : p.vertices)
-                    v.push_back({{x.position.x, h_ - x.position.y}, {120, 130, 140, 200}, {0, 0}});
-                SDL_SetRenderDrawBlendMode(renderer_, mode);
-                SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+                    v.push_back(
+                        {{x.position.x, target_.Height() - x.position.y}, {120, 130, 140, 200}, {0, 0}});
+                SDL_SetRenderDrawBlendMode(r, mode);
+                SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
             }
         }
+        target_.End();
     }
 
 private:
@@ -192,23 +280,12 @@ private:
     }
     // On screen and clipped to it, so the floor never pays for what lies outside.
     SDL_Rect Dest(engine::FRect r) const {
-        int x0 = std::max(0, static_cast<int>(r.x)), x1 = std::min(w_, static_cast<int>(r.XMax()));
-        int y0 = std::max(0, static_cast<int>(h_ - r.YMax())), y1 = std::min(h_, static_cast<int>(h_ - r.y));
+        const int w = target_.Width(), h = target_.Height();
+        int x0 = std::max(0, static_cast<int>(r.x)), x1 = std::min(w, static_cast<int>(r.XMax()));
+        int y0 = std::max(0, static_cast<int>(h - r.YMax())), y1 = std::min(h, static_cast<int>(h - r.y));
         return {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
     }
-    SDL_Texture* TextureFor(const SDL_Rect& d) {
-        SDL_Texture*& t = textures_[{d.w, d.h}];
-        if (!t) {
-            t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, d.w, d.h);
-            std::vector<Uint32> px(static_cast<std::size_t>(d.w) * d.h, 0xC0A0B0C0u);
-            SDL_UpdateTexture(t, nullptr, px.data(), d.w * 4);
-        }
-        return t;
-    }
-    int w_, h_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::map<std::pair<int, int>, SDL_Texture*> textures_;
+    FloorTarget& target_;
 };
 
 long ResidentKb(const char* field) {
@@ -256,10 +333,10 @@ public:
         player.Step(5);
         return world.ActiveSceneName() == scenes::GameSceneName;
     }
-    bool StartLive(int configIndex) {
+    bool StartLive(int configIndex, std::int32_t subscribers) {
         StatsManager* stats = StatsManager::Instance.Get();
         if (!stats) return false;
-        stats->TotalSubs = 6000;
+        stats->TotalSubs = subscribers;
         stats->UpdateUI();
         if (!e2etest::OpenComputerApp(world, player, "Vidnook", "Home")) return false;
         auto* panel = world.FindFirst<PostPanelController>();
@@ -285,10 +362,15 @@ bool Reach(Game& g, State s) {
     if (!g.EnterRoom()) return false;
     if (s == State::RoomIdle || s == State::RoomWalking) return true;
     if (s == State::Computer) return e2etest::SitAtComputer(g.world, g.player);
-    if (!g.StartLive(0)) return false;
-    // A chat already under way.
-    g.player.StepSeconds(4.0);
-    return true;
+    // The hour-long video, so the chat has time to fill and the video is still on when timing starts.
+    if (!g.StartLive(VideoConfigs::Count - 1, 1000000)) return false;
+    // A chat that holds all the messages it keeps, as after a minute or so of a popular video.
+    auto* panel = g.world.FindFirst<PostPanelController>();
+    for (int i = 0; i < 60 * 300 && panel->IsPlaying() &&
+                    panel->ChatLinesPosted() < static_cast<int>(PostPanelController::MaxChatMessages);
+         ++i)
+        g.player.Step();
+    return panel->IsPlaying();
 }
 
 // Keeps the character walking between the fridge and the cupboard.
@@ -300,69 +382,90 @@ void KeepWalking(Game& g, bool& toFridge) {
     if (o) g.player.TapWorld(o->Position());
 }
 
-void RunState(benchmark::State& state, engine::RenderBackend& inner, State which) {
+// Draws the game every frame in the given state beside both floors, drawn by `floorTarget`.
+void RunState(benchmark::State& state, engine::RenderBackend& inner, FloorTarget& floorTarget, State which) {
     Game g(inner);
-    if (!Reach(g, which)) {
+    engine::Renderer* renderer = g.player.Renderer();
+    // Getting there is not timed: nothing need be drawn on the way.
+    renderer->drawEveryFrame = false;
+    const bool reached = Reach(g, which);
+    renderer->drawEveryFrame = true;
+    if (!reached) {
         state.SkipWithError("could not reach the state");
         return;
     }
-    Floor floor(inner.Width(), inner.Height());
+    g.player.Step();
+    PlainFloor plain(floorTarget);
+    ReplayFloor replay(floorTarget);
     bool toFridge = true;
-    double gameMs = 0, floorMs = 0, wallMs = 0;
-    std::size_t prims = 0;
+    double gameMs = 0, plainMs = 0, replayMs = 0, wallMs = 0, plainWallMs = 0;
+    std::size_t draws = 0;
     long frames = 0;
     for (auto _ : state) {
         if (which == State::RoomWalking) KeepWalking(g, toFridge);
-        auto t0 = Clock::now();
-        const auto w0 = std::chrono::steady_clock::now();
+        double t0 = Clock::now(), w0 = WallMs();
         g.player.Step();
-        gameMs += MsSince(t0);
-        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
-        floor.Prepare(g.recorder.frame);
+        gameMs += Clock::now() - t0;
+        wallMs += WallMs() - w0;
+        const std::size_t n = g.recorder.frame.size();
         t0 = Clock::now();
-        floor.Draw(g.recorder.frame);
-        floorMs += MsSince(t0);
-        prims += g.recorder.frame.size();
+        w0 = WallMs();
+        plain.Draw(n);
+        plainMs += Clock::now() - t0;
+        plainWallMs += WallMs() - w0;
+        replay.Prepare(g.recorder.frame);
+        t0 = Clock::now();
+        replay.Draw(g.recorder.frame);
+        replayMs += Clock::now() - t0;
+        draws += n;
         ++frames;
     }
     if (frames == 0) return;
     state.counters["game_ms"] = gameMs / frames;
-    state.counters["floor_ms"] = floorMs / frames;
-    state.counters["ratio"] = floorMs > 0 ? gameMs / floorMs : 0;
-    state.counters["prims"] = static_cast<double>(prims) / frames;
+    state.counters["plain_ms"] = plainMs / frames;
+    state.counters["plain_ratio"] = plainMs > 0 ? gameMs / plainMs : 0;
+    state.counters["replay_ms"] = replayMs / frames;
+    state.counters["replay_ratio"] = replayMs > 0 ? gameMs / replayMs : 0;
+    state.counters["draws"] = static_cast<double>(draws) / frames;
     state.counters["wall_ms"] = wallMs / frames;
+    state.counters["plain_wall_ms"] = plainWallMs / frames;
 }
 
 void Headless(benchmark::State& state, State which) {
     auto backend = engine::backend::CreateOffscreenRenderer(1280, 720);
-    RunState(state, *backend, which);
+    FloorTarget floor(backend->Width(), backend->Height());
+    RunState(state, *backend, floor, which);
 }
 
-void Windowed(benchmark::State& state, State which) {
+// The game's window, or null with the benchmark skipped.
+std::unique_ptr<engine::Platform> OpenWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
-        return;
+        return nullptr;
     }
     std::unique_ptr<engine::Platform> platform = engine::backend::CreateWindowedPlatform(1280, 720, false);
     if (!platform->Init() || !platform->Backend()) {
         state.SkipWithError("could not open a window");
-        return;
+        return nullptr;
     }
-    RunState(state, *platform->Backend(), which);
-    // What the window itself costs: a bare clear and present on the same renderer, by the wall clock.
-    if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(1))) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(r, &info);
-        state.SetLabel(std::string("renderer ") + (info.name ? info.name : "?"));
-        constexpr int Frames = 60;
-        const auto w0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < Frames; ++i) {
-            SDL_SetRenderDrawColor(r, 20, 20, 30, 255);
-            SDL_RenderClear(r);
-            SDL_RenderPresent(r);
-        }
-        state.counters["bare_present_wall_ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count() / Frames;
+    return platform;
+}
+
+SDL_Renderer* WindowRenderer(benchmark::State& state) {
+    SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(1));
+    SDL_RendererInfo info{};
+    if (r && SDL_GetRendererInfo(r, &info) == 0)
+        state.SetLabel(std::string("renderer ") + (info.name ? info.name : "?") +
+                       ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    return r;
+}
+
+void Windowed(benchmark::State& state, State which) {
+    std::unique_ptr<engine::Platform> platform = OpenWindow(state);
+    if (!platform) return;
+    if (SDL_Renderer* r = WindowRenderer(state)) {
+        FloorTarget floor(r);
+        RunState(state, *platform->Backend(), floor, which);
     }
     platform->Shutdown();
 }
@@ -374,6 +477,7 @@ BENCHMARK_CAPTURE(Headless, Computer, State::Computer)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Headless, LiveVideo, State::LiveVideo)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK_CAPTURE(Windowed, Title, State::Title)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK_CAPTURE(Windowed, RoomIdle, State::RoomIdle)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Windowed, RoomWalking, State::RoomWalking)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK_CAPTURE(Windowed, Computer, State::Computer)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK_CAPTURE(Windowed, LiveVideo, State::LiveVideo)->Unit(benchmark::kMillisecond)->Iterations(120);
 
@@ -387,7 +491,7 @@ void BM_HourLongLiveVideo(benchmark::State& state) {
         // FLATCAST_BENCH_VIDEO picks a shorter row of the table, for a quick look.
         const char* row = std::getenv("FLATCAST_BENCH_VIDEO");
         const int config = row ? std::atoi(row) : VideoConfigs::Count - 1;
-        if (!g.EnterRoom() || !g.StartLive(config)) {
+        if (!g.EnterRoom() || !g.StartLive(config, 6000)) {
             state.SkipWithError("could not start the hour-long video");
             return;
         }

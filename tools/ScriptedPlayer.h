@@ -142,6 +142,7 @@ public:
         return backend_->SavePng(pngPath);
     }
     engine::RenderBackend* Backend() const { return backend_; }
+    engine::Renderer* Renderer() const { return renderer_.get(); }
 
 private:
     enum class OpKind { Move, Press, Release, Wheel, Text, Key };
