@@ -47,19 +47,6 @@ private:
     int fd;
 };
 
-bool WriteFully(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
 std::string ParentFolder(const std::string& path) {
     const std::string parent = fs::path(path).parent_path().string();
     return parent.empty() ? "." : parent;
@@ -121,10 +108,32 @@ bool Files::ReadAllText(const std::string& path, std::string& out) {
     return true;
 }
 
+bool Files::WriteFully(int fd, std::string_view text) {
+    const char* data = text.data();
+    size_t size = text.size();
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+int Files::CreateFresh(const std::string& path) {
+    // unlink never follows a link and never opens a pipe; O_EXCL then refuses anything that took the
+    // name in between instead of opening it.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
 bool Files::WriteAllText(const std::string& path, std::string_view text, bool sync) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileDescriptor file(CreateFresh(path));
     if (!file.IsOpen()) return false;
-    if (!WriteFully(file.Get(), text.data(), text.size())) return false;
+    if (!WriteFully(file.Get(), text)) return false;
     if (sync && ::fsync(file.Get()) != 0) return false;
     return file.Close();
 }

@@ -27,6 +27,12 @@ public:
     // Replaces the file with text exactly as given (no byte-order mark); with sync it is also flushed to
     // the device.
     static bool WriteAllText(const std::string& path, std::string_view text, bool sync = true);
+    // A new empty regular file under path, open for writing; -1 on failure. Whatever had the name before
+    // (a file, a link, a pipe) loses it first and is never opened, so a planted link cannot make us
+    // truncate or write the file it points to.
+    static int CreateFresh(const std::string& path);
+    // Writes all of text to an open file, going on after interruptions.
+    static bool WriteFully(int fd, std::string_view text);
     // Flushes a file's contents, or a folder's names (after a rename or a link), to the device.
     static bool SyncFile(const std::string& path);
     static bool SyncFolder(const std::string& folder);

@@ -1,10 +1,12 @@
 #include "engine/io/Log.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
+
+#include "engine/io/Files.h"
 
 namespace engine {
 
@@ -12,7 +14,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    int file = -1;
     std::map<int, Log::Sink> sinks;
     std::vector<int> removedWhileWriting;
     int nextSinkId = 1;
@@ -72,11 +74,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     std::lock_guard lock(state.mutex);
     if (state.stderrEnabled) std::fwrite(line.data(), 1, line.size(), stderr);
-    if (state.file.is_open()) {
-        // Flushed line by line so the last words before a crash are on disk.
-        state.file.write(line.data(), static_cast<std::streamsize>(line.size()));
-        state.file.flush();
-    }
+    // Written line by line, unbuffered, so the last words before a crash are on disk.
+    if (state.file >= 0) Files::WriteFully(state.file, line);
     insideSink = true;
     for (auto& [id, sink] : state.sinks) {
         try {
@@ -94,11 +93,12 @@ void Log::Write(LogLevel level, std::string_view message) {
 bool Log::SetFile(const std::string& path) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
-    state.file.clear();
+    if (state.file >= 0) ::close(state.file);
+    state.file = -1;
     if (path.empty()) return true;
-    state.file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    return state.file.is_open();
+    // A fresh file, never the one a planted link points to: truncating that would destroy it.
+    state.file = Files::CreateFresh(path);
+    return state.file >= 0;
 }
 
 // Inside a sink this thread already holds the lock. Adding is safe then (map insertion keeps the walk's

@@ -17,8 +17,9 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Starts a fresh log file at path (the previous run's log is replaced); an empty path stops file
-    // output. False when the file cannot be opened; stderr output goes on either way.
+    // Starts a fresh log file at path (the previous run's log is replaced, a link or pipe of that name
+    // too, without touching what it points to); an empty path stops file output. False when the file cannot
+    // be opened; stderr output goes on either way.
     static bool SetFile(const std::string& path);
 
     // A sink hears every line with its level and the message as given. A sink may add or remove sinks,

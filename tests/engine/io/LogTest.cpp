@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -76,6 +78,30 @@ TEST_F(LogTest, FileGetsEveryLineWithItsLevel) {
     EXPECT_FALSE(Log::SetFile(folder.File("missing/log.txt")));
     Log::Info("still heard");
     EXPECT_EQ(lines.back().second, "still heard");
+}
+
+// What already carries the log's name is replaced, never opened: a link's target keeps its bytes and a
+// pipe cannot stall the start.
+TEST_F(LogTest, FileReplacesALinkOrPipeOfItsNameWithoutTouchingTheTarget) {
+    for (const char* planted : {"link", "fifo"}) {
+        SCOPED_TRACE(planted);
+        enginetest::TempFolder folder;
+        const std::string path = folder.File("flatcast.log");
+        const std::string other = folder.File("other.txt");
+        ASSERT_TRUE(engine::Files::WriteAllText(other, "keep me"));
+        if (std::string(planted) == "link")
+            ASSERT_EQ(::symlink(other.c_str(), path.c_str()), 0);
+        else
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        ASSERT_TRUE(Log::SetFile(path));
+        Log::Info("line");
+        Log::SetFile("");
+        std::string text;
+        ASSERT_TRUE(engine::Files::ReadAllText(other, text));
+        EXPECT_EQ(text, "keep me");
+        ASSERT_TRUE(engine::Files::ReadAllText(path, text));
+        EXPECT_EQ(text, "[Info] line\n");
+    }
 }
 
 TEST_F(LogTest, LinesFromManyThreadsArriveWhole) {
