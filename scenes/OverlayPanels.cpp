@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "game/UI/UIInbox.h"
 #include "game/UI/UISettings.h"
 #include "scenes/CloseButtonLook.h"
+#include "scenes/SidePanels.h"
 #include "scenes/art/ArtLibrary.h"
 
 namespace scenes {
@@ -32,11 +34,6 @@ using engine::TextAlign;
 using engine::Vec2;
 using engine::World;
 
-// The buttons' column, on the 1920x1080 reference: right-anchored, beside the side column's first one.
-constexpr float ButtonsRight = -124;
-constexpr float ButtonsTop = -200;
-constexpr float ButtonSize = 88;
-constexpr float ButtonGap = 12;
 // Behind the room's own interface and the computer, as the side column is.
 constexpr int ButtonsOrder = -1;
 // Over the computer, under the money label, so a reward visibly lands.
@@ -116,8 +113,9 @@ Panel MakePanel(World& w, SceneObject* hud, const char* name, const std::string&
 }
 
 engine::Button* OverlayButton(World& w, SceneObject* hud, const char* name, const char* art, int row) {
-    SceneObject* o = Placed(w, hud, name, {1, 1}, {ButtonsRight, ButtonsTop - row * (ButtonSize + ButtonGap)},
-                            {ButtonSize, ButtonSize});
+    // In the row of the side column's buttons, after its own six.
+    SceneObject* o =
+        Placed(w, hud, name, {0.5f, 0}, ColumnSlotPosition(6 + row), {ColumnButtonSize, ColumnButtonSize});
     Picture(o, art)->raycastTarget = true;
     return o->AddComponent<engine::Button>();
 }
@@ -199,7 +197,7 @@ void BuildDailyReward(World& w, SceneObject* hud, engine::Button* calendarButton
                                   {first + i * (DayWidth + DayGap), 30}, {DayWidth, 200});
         Picture(day, "panel", {0.92f, 0.93f, 0.97f, 1}, true);
         TextAt(w, day, "DayName", "Day " + n, 32, Ink, {0.5f, 1}, {0, -12}, {130, 44});
-        TextAt(w, day, "DayAmount", std::to_string(DailyReward::rewards[i]) + " \u00D0", 32, Gold,
+        TextAt(w, day, "DayAmount", engine::Format("{0} \u00D0", {DailyReward::rewards[i]}), 32, Gold,
                {0.5f, 0.5f}, {0, 4}, {136, 44});
         SceneObject* mark = Placed(w, day, ("DayClaimed" + n).c_str(), {0.5f, 0}, {0, 12}, {56, 56});
         Picture(mark, "overlay_claimed");

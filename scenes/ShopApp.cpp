@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr float TabBarWidth = 180.0f;
 constexpr Vec2 TabSize{164, 72};
-constexpr Vec2 CardSize{400, 640};
+constexpr Vec2 CardSize{400, 680};
 constexpr float CardGap = 24.0f;
 constexpr float OfferHeight = 330.0f;
 
@@ -98,8 +99,9 @@ ShopItem BuildCard(World& w, SceneObject* page, const Offer& offer, Vec2 positio
     item.price = offer.price;
     item.requiredAdsToUnlock = offer.ads;
     SceneObject* card = &Card(w, page, key + "Card", position, CardSize)->Owner();
-    FittedPicture(w, card, "Picture", offer.art, {0.5f, 1}, {0, -36}, {320, 200});
-    Text(w, card, "Name", offer.caption, 46, {0.5f, 1}, {0, -250}, {360, 60});
+    FittedPicture(w, card, "Picture", offer.art, {0.5f, 1}, {0, -32}, {320, 150});
+    // The gap between the name and the buy button is where "Not enough DC" floats up.
+    Text(w, card, "Name", offer.caption, 46, {0.5f, 1}, {0, -194}, {360, 60});
 
     // The offer holds the buy button and, for items that ads unlock, the watch button and the progress.
     SceneObject* panel = w.CreateObject(key + "Offer", card);
@@ -109,20 +111,20 @@ ShopItem BuildCard(World& w, SceneObject* page, const Offer& offer, Vec2 positio
     rect->pivot = {0.5f, 0};
     rect->sizeDelta = {0, OfferHeight};
     item.itemPanel = panel;
-    item.buyButton = MakeButton(w, panel, key + "BuyButton", std::to_string(offer.price) + " Ð", {0.5f, 1},
-                                {0, -16}, {320, 90}, BuyFace);
+    // Pinned by its bottom edge, so the refusal placed like it can start above it.
+    item.buyButton = MakeButton(w, panel, key + "BuyButton", Format("{0} Ð", {offer.price}), {0.5f, 0},
+                                {0, OfferHeight - 16 - 90}, {320, 90}, BuyFace);
     if (offer.ads == 0) Text(w, panel, "Note", "DC only", 30, {0.5f, 1}, {0, -116}, {360, 40}, Muted, false);
     if (offer.ads > 0) {
         Text(w, panel, "Or", "or unlock with ads", 30, {0.5f, 1}, {0, -116}, {360, 40}, Muted, false);
         item.watchAdsButton =
             MakeButton(w, panel, key + "WatchAdButton", "Watch ad", {0.5f, 1}, {0, -164}, {320, 76}, AdFace);
         item.adsWatchedSlider = ProgressBar(w, panel, key + "AdsSlider", {0.5f, 1}, {-50, -270}, {220, 24});
-        item.adsWatchedText = Text(w, panel, key + "AdsText", "0/" + std::to_string(offer.ads), 34, {0.5f, 1},
+        item.adsWatchedText = Text(w, panel, key + "AdsText", Format("0/{0}", {offer.ads}), 34, {0.5f, 1},
                                    {120, -260}, {110, 44}, Ink, true, TextAlign::Left);
     }
 
-    SceneObject* owned =
-        Placed(w, card, key + "Owned", {0.5f, 0}, {0, OfferHeight * 0.5f}, {360, OfferHeight});
+    SceneObject* owned = Placed(w, card, key + "Owned", {0.5f, 0}, {0, 0}, {360, OfferHeight});
     Text(w, owned, "Caption", "Owned", 56, {0.5f, 0.5f}, {0, 30}, {340, 80}, Owned);
     Text(w, owned, "Line", "In your room", 32, {0.5f, 0.5f}, {0, -30}, {340, 50}, Muted, false);
     owned->SetActive(false);

@@ -21,16 +21,15 @@ using namespace engine;
 
 namespace {
 
-// Layout units of the 1920x1080 reference. The column hangs from the top right; a second column at
-// x -124 is kept free for the overlay panels' buttons. Its bottom (ref y 292) stays above the right hold
-// button, and nothing sits above ref y 900, where the bulbs are pressed through the interface.
-constexpr float ColumnX = -24;
-constexpr float ColumnTop = -200;
-constexpr float ButtonSize = 88;
+// Layout units of the 1920x1080 reference.
 constexpr float ButtonGap = 12;
-constexpr Vec2 StatsPanelPos{24, -132};
-// Wide enough for "Subscribers" beside a count of eight digits.
-constexpr Vec2 StatsPanelSize{500, 150};
+constexpr float GroupGap = 36; // between the side column's six and the overlay panels' four
+constexpr float RowBottom = 24;
+constexpr int SlotCount = 10;
+// Under the money label, ending above the windows' tops at 16:9 and 4:3.
+constexpr Vec2 StatsPanelPos{24, -104};
+// Wide enough for "Subscribers" beside the largest count, ten digits.
+constexpr Vec2 StatsPanelSize{580, 130};
 
 // The stats panel's two lines, filled when it shows and every second while it does.
 class StatsPanelLines : public Component {
@@ -56,10 +55,10 @@ private:
 Label* AddText(World& w, SceneObject* parent, const char* name, const std::string& text, TextAlign align,
                Vec2 pos, Color color) {
     SceneObject* o = w.CreateObject(name, parent);
-    o->GetOrAddComponent<RectTransform>()->Place({0.5f, 0.5f}, pos, {StatsPanelSize.x - 40, 56});
+    o->GetOrAddComponent<RectTransform>()->Place({0.5f, 0.5f}, pos, {StatsPanelSize.x - 40, 50});
     auto* label = o->AddComponent<Label>();
     label->text = text;
-    label->fontSize = 38;
+    label->fontSize = 36;
     label->bold = true;
     label->alignment = align;
     label->wrap = false;
@@ -79,23 +78,29 @@ SceneObject* BuildStatsPanel(World& w, SceneObject* canvas) {
     constexpr Color Caption{0.80f, 0.82f, 0.90f, 1};
     constexpr Color Value{1, 1, 1, 1};
     auto* lines = panel->AddComponent<StatsPanelLines>();
-    AddText(w, panel, "SubscribersCaption", "Subscribers", TextAlign::Left, {0, 32}, Caption);
-    lines->subscribers = AddText(w, panel, "SubscribersValue", "0", TextAlign::Right, {0, 32}, Value);
-    AddText(w, panel, "ViewsCaption", "Views", TextAlign::Left, {0, -32}, Caption);
-    lines->views = AddText(w, panel, "ViewsValue", "0", TextAlign::Right, {0, -32}, Value);
+    AddText(w, panel, "SubscribersCaption", "Subscribers", TextAlign::Left, {0, 28}, Caption);
+    lines->subscribers = AddText(w, panel, "SubscribersValue", "0", TextAlign::Right, {0, 28}, Value);
+    AddText(w, panel, "ViewsCaption", "Views", TextAlign::Left, {0, -28}, Caption);
+    lines->views = AddText(w, panel, "ViewsValue", "0", TextAlign::Right, {0, -28}, Value);
     return panel;
 }
 
 Button* AddColumnButton(World& w, SceneObject* canvas, const char* name, int row, const char* art) {
     SceneObject* o = w.CreateObject(name, canvas);
-    o->GetOrAddComponent<RectTransform>()->Place(
-        {1, 1}, {ColumnX, ColumnTop - static_cast<float>(row) * (ButtonSize + ButtonGap)},
-        {ButtonSize, ButtonSize});
+    o->GetOrAddComponent<RectTransform>()->Place({0.5f, 0}, ColumnSlotPosition(row),
+                                                 {ColumnButtonSize, ColumnButtonSize});
     o->AddComponent<Image>()->sprite = ArtLibrary::Get(art);
     return o->AddComponent<Button>();
 }
 
 } // namespace
+
+Vec2 ColumnSlotPosition(int slot) {
+    constexpr float width = SlotCount * ColumnButtonSize + (SlotCount - 2) * ButtonGap + GroupGap;
+    const float left = -width / 2 + static_cast<float>(slot) * (ColumnButtonSize + ButtonGap) +
+                       (slot >= 6 ? GroupGap - ButtonGap : 0.0f);
+    return {left + ColumnButtonSize / 2, RowBottom};
+}
 
 SidePanels* BuildSidePanels(World& w, const RoomHud& room, SceneObject* moneyPanel) {
     SceneObject* canvas = w.CreateObject(SidePanelsHudName);

@@ -74,17 +74,18 @@ void BuildTutorial(World& w, const TutorialTargets& targets) {
     Label* mood = AddText(w, fade, TutorialMoodTextName, "", 64, {0.5f, 0}, {0, 95}, {1400, 120},
                           {NightInk.r, NightInk.g, NightInk.b, 0});
 
-    SceneObject* walk =
-        AddHint(w, canvas, TutorialWalkHintName, "Hold an arrow to walk", {0.5f, 0}, {0, 90}, {900, 150});
+    SceneObject* walk = AddHint(w, canvas, TutorialWalkHintName, "Hold an arrow button to walk", {0.5f, 0},
+                                {0, 90}, {900, 150});
     // Over the right-hand arrow: the desk is right of the bed.
     SceneObject* cursor = w.CreateObject(TutorialCursorName, walk);
     cursor->GetOrAddComponent<RectTransform>()->Place({1, 0}, {-90, 260}, {120, 120});
     auto* cursorImage = cursor->AddComponent<Image>();
     cursorImage->sprite = ArtLibrary::Get("tutorial_cursor");
     cursorImage->raycastTarget = false;
-    // Clear of the money label at the top left; the desk itself moves with the camera, so no arrow.
+    // On the floor, where the walk hint was: the money label and the stats stay readable above, and the
+    // desk itself moves with the camera, so no arrow.
     SceneObject* desk = AddHint(w, canvas, TutorialDeskHintName, "Tap the computer desk to sit down",
-                                {0.5f, 1}, {0, -40}, {1000, 150});
+                                {0.5f, 0}, {0, 70}, {1000, 140});
     SceneObject* screen =
         AddHint(w, canvas, TutorialScreenHintName, "Your computer: open Vidnook to post your first video",
                 {0.5f, 0.5f}, {0, 60}, {1000, 180});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -38,14 +39,6 @@ constexpr const char* StreamInfo[Monetization::StreamCount] = {
 };
 
 using namespace vidnooklayout;
-
-// 1000 -> "1,000": the hint is written like the page's other static text, not in the device's culture.
-std::string Grouped(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
-}
 
 } // namespace
 
@@ -118,10 +111,11 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
         AddImage(lockIcon, "vid_lock");
         const int threshold = i < static_cast<int>(m.unlockSubs.size()) ? m.unlockSubs[i] : 0;
         PlaceRow(
-            &AddLabel(w, locked, "Hint", "Unlocks at " + Grouped(threshold) + " subscribers", 34)->Owner(),
+            &AddLabel(w, locked, "Hint", engine::Format("Unlocks at {0:N0} subscribers", {threshold}), 34)
+                 ->Owner(),
             CardPadding + 84, 6, 44, CardPadding);
         engine::Label* progress =
-            AddLabel(w, locked, "Progress", "0 / " + std::to_string(threshold), 32, TextDim);
+            AddLabel(w, locked, "Progress", engine::Format("0 / {0}", {threshold}), 32, TextDim);
         PlaceRow(&progress->Owner(), CardPadding + 84, 50, 40, CardPadding);
         m.lockedProgressTexts.push_back(progress);
         m.lockedProgressBars.push_back(AddFillBar(w, locked, CardPadding, 116, CardPadding, accent));

@@ -11,15 +11,14 @@
 #include <unicode/timezone.h>
 
 #include "engine/text/Culture.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
 
 std::string Padded(int64_t value, size_t width) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
+    return FormatInteger(value, static_cast<int>(width));
 }
 
 size_t RunLength(std::string_view pattern, size_t start) {

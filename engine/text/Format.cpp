@@ -54,6 +54,11 @@ template <typename Integer> bool AppendInteger(std::string& out, Integer value, 
                                              : FormatUnsigned(static_cast<uint64_t>(value), digits);
             return true;
         }
+        if (standard->letter == 'N' && standard->precision == 0 &&
+            (std::is_signed_v<Integer> || static_cast<uint64_t>(value) <= INT64_MAX)) {
+            out += FormatGrouped(static_cast<int64_t>(value));
+            return true;
+        }
         if (standard->letter == 'F') {
             const bool fitsSigned = std::is_signed_v<Integer> || static_cast<uint64_t>(value) <= INT64_MAX;
             out += fitsSigned ? FormatFixed(static_cast<int64_t>(value), FixedDecimals(*standard))

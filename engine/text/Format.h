@@ -1,7 +1,8 @@
 #pragma once
 // The game's format strings: "{0}" is the first argument, "{1}" the second, each with an optional
 // ",width" (padding with spaces; negative pads on the right) and ":specifier":
-//   numbers:  F0..F99 fixed point, Dn zero-padded integer, a custom pattern such as "0.0" (NumberFormat.h);
+//   numbers:  F0..F99 fixed point, Dn zero-padded integer, N0 an integer grouped by three with ',', a custom
+//   pattern such as "0.0" (NumberFormat.h);
 //             none: integers as plain digits, floats and doubles in their shortest round-trip form;
 //   DateTime: O round-trip ISO 8601, any other specifier a custom date pattern ("HH:mm"), none the
 //             culture's general form;

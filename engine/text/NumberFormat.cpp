@@ -304,6 +304,14 @@ std::string FormatInteger(int64_t value, int minDigits) {
     return PaddedInteger(value < 0, MagnitudeOf(value), minDigits);
 }
 
+std::string FormatGrouped(int64_t value) {
+    std::string text = FormatInteger(value);
+    const size_t first = text.find_first_of("0123456789");
+    for (size_t end = text.size(); end > first + 3; end -= 3)
+        text.insert(end - 3, ",");
+    return text;
+}
+
 std::string FormatUnsigned(uint64_t value, int minDigits) {
     return PaddedInteger(false, value, minDigits);
 }

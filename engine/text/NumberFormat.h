@@ -37,6 +37,10 @@ std::string FormatShortest(float value);
 std::string FormatInteger(int64_t value, int minDigits = 1);
 std::string FormatUnsigned(uint64_t value, int minDigits = 1);
 
+// Digits grouped by three with ',' whatever the culture (the "N0" of format strings), for the game's own
+// fixed texts such as "Unlocks at 10,000 subscribers"; the culture's minus sign.
+std::string FormatGrouped(int64_t value);
+
 // Culture-independent decimal text of a 64-bit integer, and its strict reverse: the whole text must be an
 // optional '-' and digits, and a value out of range fails.
 std::string FormatInt64(int64_t value);

@@ -252,7 +252,12 @@ void Shopping::ShowInsufficientFunds(engine::Button* button) {
     rect->anchorMax = from->anchorMax;
     rect->pivot = from->pivot;
     rect->anchoredPosition = from->anchoredPosition;
-    rect->sizeDelta = {std::max(from->sizeDelta.x, 360.0f), 60.0f};
+    // Placed like the button, the line must still start above it, not on its caption: from a pivot in the
+    // button's lower half its box reaches up far enough that the centred line clears the button's top.
+    constexpr float LineHeight = 48.0f, Gap = 8.0f;
+    const float reach = (1.0f - from->pivot.y) * from->sizeDelta.y + Gap + LineHeight * 0.5f;
+    const float height = from->pivot.y < 0.5f ? reach / (0.5f - from->pivot.y) : LineHeight + 12.0f;
+    rect->sizeDelta = {std::max(from->sizeDelta.x, 360.0f), height};
     o->SetAsLastSibling();
     auto* label = o->AddComponent<engine::Label>();
     label->text = NotEnoughText;

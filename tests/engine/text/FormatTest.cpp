@@ -113,6 +113,10 @@ TEST_F(FormatTest, Integers) {
     EXPECT_EQ(Format("{0:000}", {-7}), "-007");
     EXPECT_EQ(Format("{0}:{1:D2}:{2:D2}", {1, 2, 5}), "1:02:05");
     EXPECT_EQ(Format("{0:D2}:{1:D2}", {1, 36}), "01:36");
+    // Grouped by three with ',' in every culture; nothing to group below 1000.
+    EXPECT_EQ(Format("{0:N0}|{1:N0}|{2:N0}|{3:N0}", {999, 1000, 123456789, -25000}),
+              "999|1,000|123,456,789|-25,000");
+    EXPECT_EQ(Format("{0:N0}", {std::numeric_limits<int64_t>::min()}), "-9,223,372,036,854,775,808");
 }
 
 TEST_F(FormatTest, TextAndOtherArguments) {
