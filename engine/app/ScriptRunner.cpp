@@ -93,11 +93,25 @@ struct Shape {
     std::size_t maxArgs;
 };
 constexpr Shape Shapes[] = {
-    {"wait", 1, 1},         {"frames", 1, 1},       {"tap", 1, 2},           {"press", 1, 2},
-    {"release", 1, 2},      {"move", 1, 2},         {"drag", 4, 4},          {"key", 1, 2},
-    {"type", 1, 1},         {"screenshot", 1, 1},   {"expect-active", 1, 1}, {"expect-inactive", 1, 1},
-    {"expect-text", 2, 2},  {"expect-shown", 1, 1}, {"expect-hidden", 1, 1}, {"expect-lit", 1, 1},
-    {"expect-unlit", 1, 1}, {"quit", 0, 0},
+    {"wait", 1, 1},
+    {"frames", 1, 1},
+    {"tap", 1, 2},
+    {"click", 1, 2},
+    {"press", 1, 2},
+    {"release", 1, 2},
+    {"move", 1, 2},
+    {"drag", 4, 4},
+    {"key", 1, 2},
+    {"type", 1, 1},
+    {"screenshot", 1, 1},
+    {"expect-active", 1, 1},
+    {"expect-inactive", 1, 1},
+    {"expect-text", 2, 2},
+    {"expect-shown", 1, 1},
+    {"expect-hidden", 1, 1},
+    {"expect-lit", 1, 1},
+    {"expect-unlit", 1, 1},
+    {"quit", 0, 0},
 };
 
 } // namespace
@@ -141,7 +155,8 @@ ScriptParseResult ParseScript(const std::string& text) {
             return fail("'wait' needs a number of seconds from 0 to 10000000");
         if (c.verb == "frames" && !InRange(c.args[0], 0, MaxFrames))
             return fail("'frames' needs a number from 0 to 1000000000");
-        if ((c.verb == "tap" || c.verb == "press" || c.verb == "release" || c.verb == "move") &&
+        if ((c.verb == "tap" || c.verb == "click" || c.verb == "press" || c.verb == "release" ||
+             c.verb == "move") &&
             c.args.size() == 2) {
             if (!InRange(c.args[0], -MaxPixel, MaxPixel) || !InRange(c.args[1], -MaxPixel, MaxPixel))
                 return fail("a screen point is two numbers from -1000000 to 1000000");
@@ -270,7 +285,7 @@ bool ScriptRunner::RunOne(const ScriptCommand& c) {
         framesLeft_ = static_cast<long>(n) + 1;
         return false;
     }
-    if (v == "tap" || v == "press" || v == "release" || v == "move") {
+    if (v == "tap" || v == "click" || v == "press" || v == "release" || v == "move") {
         Vec2 p;
         if (!PointArg(c, 0, p)) return false;
         if (v == "move") {
@@ -281,6 +296,7 @@ bool ScriptRunner::RunOne(const ScriptCommand& c) {
             MoveTo(p);
             PressAt(p);
             if (v == "tap") releaseAt_ = p;
+            if (v == "click") ReleaseAt(p);
         }
         return false;
     }

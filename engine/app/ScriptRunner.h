@@ -4,6 +4,7 @@
 //   wait 1.5                 seconds of game time        frames 10          that many frames
 //   tap 640 360              a screen point (pixels from the bottom left)
 //   tap PlayButton           the centre of the named object (interface element or picture in the room)
+//   click 640 360 / click PlayButton   a press and its release within one frame (a fast click)
 //   press 100 200 / release 100 200 / move 100 200 / drag 10 20 300 20
 //   key space 0.5            hold a key that long (backspace, enter and escape also reach a focused text
 //                            field, as a player's keys do)      type "some text"   send text to the focused

@@ -199,6 +199,29 @@ void Apply(const InputEvent& e) {
     s.touch.present = s.realTouchscreen || (s.mouseActsAsTouch && s.mouse.present);
 }
 
+// A quick click (a touchpad's tap, a fast button) brings its press and release between two frames. Taken
+// together, the frame's components would find the button up with nothing to show for it, so each button
+// changes at most once a frame: an event that would change it again waits, with everything after it, for
+// the next frame. A press shows for one whole frame and its release arrives in the next.
+bool SecondEdge(const InputEvent& e) {
+    State& s = S();
+    auto again = [](const ButtonState& b, bool down) {
+        return down != b.pressed && (b.pressedThisFrame || b.releasedThisFrame);
+    };
+    const TouchState& t = s.touch.primaryTouch;
+    switch (e.type) {
+    case InputEventType::MouseDown:
+    case InputEventType::MouseUp:
+        return again(MouseButtonState(e.button), e.type == InputEventType::MouseDown);
+    case InputEventType::TouchDown:
+        return again(t.press, true);
+    case InputEventType::TouchUp:
+        return t.touchId == e.touchId && again(t.press, false);
+    default:
+        return false;
+    }
+}
+
 void Notify(double now) {
     State& s = S();
     if (s.changed.empty()) return;
@@ -343,10 +366,12 @@ void Input::Update(double now) {
     // Events queued by a handler wait for the next frame.
     std::vector<InputEvent> events;
     events.swap(s.queue);
-    for (const InputEvent& e : events) {
-        Apply(e);
+    std::size_t applied = 0;
+    for (; applied < events.size() && !SecondEdge(events[applied]); ++applied) {
+        Apply(events[applied]);
         Notify(now);
     }
+    s.queue.insert(s.queue.begin(), events.begin() + static_cast<std::ptrdiff_t>(applied), events.end());
     const std::vector<InputAction*> snapshot = s.listeners;
     for (InputAction* a : snapshot) {
         if (std::find(s.listeners.begin(), s.listeners.end(), a) != s.listeners.end()) a->OnTick(now);

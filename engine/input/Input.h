@@ -2,7 +2,9 @@
 // Device state for the frame: mouse, primary touch, the current pointer and the keyboard, in screen
 // pixels with the origin bottom left. Platform events are queued as they arrive and applied at the top
 // of the next frame, before any component runs; enabled input actions hear each event right after the
-// devices have taken it in, so a handler already sees the press that caused it.
+// devices have taken it in, so a handler already sees the press that caused it. A button changes at most
+// once a frame: the release of a press made in the same frame (a quick click) waits for the next frame, so
+// every frame-by-frame reader sees the press held for one frame and then its release.
 //
 // On the desktop the left mouse button also drives the primary touch (on by default), so play that is
 // made for fingers works with a mouse.

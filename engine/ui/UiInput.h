@@ -1,9 +1,11 @@
 #pragma once
 // The pointer and typed text as the interface sees them. Whoever owns the platform's events (the SDL
 // platform, the input system, a scripted player) feeds it: BeginFrame() once per frame before the
-// events of that frame, then the events. The event system reads it during the frame.
+// events of that frame, then the events. The event system reads it during the frame. A press and its
+// release may come in one frame (a quick click); a second press in that frame waits for the next.
 // Positions are screen pixels, origin at the bottom left, y up.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vec.h"
@@ -46,6 +48,10 @@ public:
     void Reset();
 
 private:
+    enum class PointerStep { Move, Press, Release, Lose };
+    // True when the step waits for the next frame.
+    bool Later(PointerStep step, Vec2 at);
+
     bool hasPointer_ = false;
     Vec2 position_;
     Vec2 pressPosition_;
@@ -56,6 +62,7 @@ private:
     std::string typed_;
     std::vector<UiKey> keys_;
     bool wantsText_ = false;
+    std::vector<std::pair<PointerStep, Vec2>> later_;
 };
 
 } // namespace engine

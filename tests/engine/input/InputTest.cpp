@@ -163,3 +163,81 @@ TEST_F(InputFixture, AHandlerThatDestroysTheAssetEndsItsNotifications) {
     EXPECT_EQ(asset, nullptr);
     EXPECT_EQ(Performed(touchReports).size(), 1u);
 }
+
+namespace {
+
+// A button as a frame's components see it: '.' up, 'P' pressed this frame, 'H' held, 'R' released
+// this frame, '!' pressed and released both (a reader that looks once a frame misses such a press).
+char Seen(const ButtonState& b) {
+    if (b.pressedThisFrame && b.releasedThisFrame) return '!';
+    if (b.pressedThisFrame) return 'P';
+    if (b.releasedThisFrame) return 'R';
+    return b.pressed ? 'H' : '.';
+}
+
+enum class Dev { Mouse, Finger };
+
+} // namespace
+
+TEST_F(InputFixture, EachButtonChangesOnceAFrameSoAQuickClickIsSeenPressedThenReleased) {
+    struct Case {
+        const char* name;
+        Dev device;
+        // One string a frame: 'd' down, 'u' up, 'm' a move by ten pixels, in the order they arrive.
+        std::vector<std::string> frames;
+        std::string seen; // the device's button, one letter a frame
+    };
+    const Case cases[] = {
+        {"press and release in one frame", Dev::Mouse, {"du", "", ""}, "PR."},
+        {"press and release in two frames", Dev::Mouse, {"d", "u", ""}, "PR."},
+        {"two clicks in one frame", Dev::Mouse, {"dudu", "", "", "", ""}, "PRPR."},
+        {"release and a new press in one frame", Dev::Mouse, {"d", "ud", "", ""}, "PRPH"},
+        {"press, move and release in one frame", Dev::Mouse, {"dmu", "", ""}, "PR."},
+        {"a finger's tap in one frame", Dev::Finger, {"du", "", ""}, "PR."},
+        {"a finger's two taps in one frame", Dev::Finger, {"dudu", "", "", "", ""}, "PRPR."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input::Reset();
+        Vec2 at{100, 100};
+        std::string mouse, touch, pointer;
+        for (const std::string& frame : c.frames) {
+            for (char e : frame) {
+                if (e == 'm') at = at + Vec2(10, 0);
+                if (c.device == Dev::Mouse) {
+                    if (e == 'd') Input::InjectMouseDown(at);
+                    if (e == 'u') Input::InjectMouseUp(at);
+                    if (e == 'm') Input::InjectMouseMove(at);
+                } else {
+                    if (e == 'd') Input::InjectTouchDown(at, 7);
+                    if (e == 'u') Input::InjectTouchUp(at, 7);
+                    if (e == 'm') Input::InjectTouchMove(at, 7);
+                }
+            }
+            world.Step(0.016f);
+            mouse += Seen(Input::Mouse().leftButton);
+            touch += Seen(Input::Touchscreen().primaryTouch.press);
+            pointer += Seen(Input::CurrentPointer().press);
+        }
+        // The mouse drives the touch too, and the pointer follows whichever device was used.
+        if (c.device == Dev::Mouse) {
+            EXPECT_EQ(mouse, c.seen);
+        }
+        EXPECT_EQ(touch, c.seen);
+        EXPECT_EQ(pointer, c.seen);
+    }
+}
+
+TEST_F(InputFixture, AQuickTapReachesTheTouchPositionWithThePressDownAndKeepsWhatCameAfterInOrder) {
+    Input::InjectTouchDown({50, 50});
+    Input::InjectTouchUp({50, 50});
+    Input::InjectKeyDown(Key::W);
+    world.Step(0.016f);
+    ASSERT_EQ(Performed(touchReports), std::vector<Vec2>{Vec2(50, 50)});
+    EXPECT_TRUE(touchReports.front().touchPressed);
+    EXPECT_TRUE(moveReports.empty()) << "a key pressed after the release waits with it";
+    world.Step(0.016f);
+    EXPECT_TRUE(Input::Touchscreen().primaryTouch.press.releasedThisFrame);
+    EXPECT_TRUE(Input::Keyboard().WasPressedThisFrame(Key::W));
+    EXPECT_EQ(Performed(moveReports), std::vector<Vec2>{Vec2(0, 1)});
+}

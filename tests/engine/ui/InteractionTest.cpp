@@ -142,6 +142,36 @@ TEST(PointerEvents, UpGoesToTheElementThatGotTheDownAndTriggersWorkOnLabels) {
     EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click"}));
 }
 
+TEST(PointerEvents, QuickClicksBetweenTwoFramesEachClickOncePerFrameInTheirOrder) {
+    uitest::UiWorld ui;
+    std::vector<std::string> log;
+    for (const char* name : {"A", "B"}) {
+        auto* button = ui.ImageBox(name, name[0] == 'A' ? 300.0f : 800.0f, 300, 100, 100)
+                           ->Owner()
+                           .AddComponent<Button>();
+        button->onClick.AddListener([&log, name] { log.push_back(name); });
+    }
+    ui.Frame([](UiInput& in) {
+        in.PressPointer({300, 300});
+        in.ReleasePointer({300, 300});
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"A"})) << "a press and its release in one frame click";
+
+    log.clear();
+    ui.Frame([](UiInput& in) {
+        for (Vec2 p : {Vec2{300, 300}, Vec2{800, 300}, Vec2{300, 300}}) {
+            in.PressPointer(p);
+            in.ReleasePointer(p);
+        }
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"A"}));
+    ui.Frame([](UiInput&) {});
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B"}));
+    ui.Frame([](UiInput&) {});
+    ui.Frame([](UiInput&) {});
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "A"})) << "three clicks, three frames, no more";
+}
+
 struct SliderWorld : uitest::UiWorld {
     Slider* slider = nullptr;
     std::vector<float> changes;
