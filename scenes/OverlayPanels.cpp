@@ -21,6 +21,7 @@
 #include "game/UI/UISettings.h"
 #include "scenes/CloseButtonLook.h"
 #include "scenes/SidePanels.h"
+#include "scenes/VolumeRow.h"
 #include "scenes/art/ArtLibrary.h"
 
 namespace scenes {
@@ -226,16 +227,20 @@ constexpr std::array<SocialLink, UISettings::LinkCount> Links = {{
 }};
 
 void BuildSettings(World& w, SceneObject* hud, engine::Button* settingsButton) {
-    Panel panel = MakePanel(w, hud, "OverlaySettingsPanel", "Settings", "SettingsBackButton");
+    // Taller than the other cards: the two volume rows above the social buttons.
+    Panel panel = MakePanel(w, hud, "OverlaySettingsPanel", "Settings", "SettingsBackButton", {1100, 840});
     auto* settings = Logic(w, hud, "SettingsLogic")->AddComponent<UISettings>();
     settings->settingsPanel = panel.root;
     settings->settingsButton = settingsButton;
     settings->backButton = panel.close;
+    const VolumeRowLook look{44, Ink, Gold, 300, 560};
+    AddVolumeRow(w, panel.card, "OverlayMusicSlider", "Music", Audio::VolumeType::Music, 240, look);
+    AddVolumeRow(w, panel.card, "OverlaySfxSlider", "Sounds", Audio::VolumeType::SFX, 140, look);
     TextAt(w, panel.card, "SocialHint", "Follow us: the first visit of each pays a reward.", 36, Muted,
-           {0.5f, 1}, {0, -140}, {1000, 60});
+           {0.5f, 0.5f}, {0, 30}, {1000, 60});
     for (int i = 0; i < UISettings::LinkCount; ++i) {
         const std::string n = std::to_string(i + 1);
-        const Vec2 pos{i % 2 == 0 ? -250.0f : 250.0f, i < 2 ? 20.0f : -160.0f};
+        const Vec2 pos{i % 2 == 0 ? -250.0f : 250.0f, i < 2 ? -90.0f : -260.0f};
         engine::Button* button = MakeButton(w, panel.card, ("SocialButton" + n).c_str(), "", {0.5f, 0.5f},
                                             pos, {440, 130}, {0.30f, 0.32f, 0.42f, 1});
         Picture(Placed(w, &button->Owner(), "Icon", {0, 0.5f}, {24, 0}, {88, 88}), Links[i].art);

@@ -12,10 +12,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Audio/AudioPlayer.h"
-#include "game/Audio/VolumeController.h"
 #include "game/Data/GameManager.h"
 #include "game/Monetization/AdManager.h"
 #include "game/UI/StartScene.h"
+#include "scenes/VolumeRow.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/audio/GeneratedSounds.h"
 
@@ -66,54 +66,6 @@ Button* MakeButton(World& w, const char* name, SceneObject* parent, const char* 
     label->color = Ink;
     label->Owner().GetOrAddComponent<RectTransform>()->Stretch();
     return button;
-}
-
-// A bar with a fill that grows from the left and, when it can be dragged, a knob at the value.
-Slider* MakeSlider(World& w, const char* name, SceneObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                   Color fill, bool draggable) {
-    SceneObject* o = w.CreateObject(name, parent);
-    o->GetOrAddComponent<RectTransform>()->Place(anchor, position, size);
-    auto* bg = o->AddComponent<Image>();
-    bg->sprite = ArtLibrary::Get("ui_bar_bg");
-    bg->sliced = true;
-    auto* slider = o->AddComponent<Slider>();
-    slider->interactable = draggable;
-    slider->tints.disabled = slider->tints.normal; // a progress bar is not a switched-off control
-
-    SceneObject* fillObj = w.CreateObject("Fill", o);
-    auto* fillRect = fillObj->GetOrAddComponent<RectTransform>();
-    fillRect->anchorMin = {0, 0};
-    fillRect->anchorMax = {0, 1};
-    fillRect->pivot = {0, 0.5f};
-    fillRect->sizeDelta = {0, 0};
-    auto* fillImage = fillObj->AddComponent<Image>();
-    fillImage->sprite = ArtLibrary::Get("ui_bar_fill");
-    fillImage->sliced = true;
-    fillImage->color = fill;
-    fillImage->raycastTarget = false;
-    slider->fillRect = fillRect;
-
-    if (draggable) {
-        SceneObject* knob = w.CreateObject("Knob", o);
-        auto* knobRect = knob->GetOrAddComponent<RectTransform>();
-        knobRect->anchorMin = knobRect->anchorMax = {0, 0.5f};
-        knobRect->sizeDelta = {size.y * 1.6f, size.y * 1.6f};
-        auto* knobImage = knob->AddComponent<Image>();
-        knobImage->sprite = ArtLibrary::Get("slider_knob");
-        knobImage->raycastTarget = false;
-        slider->handleRect = knobRect;
-    }
-    return slider;
-}
-
-void AddVolumeRow(World& w, SceneObject* card, const char* name, const char* caption, Audio::VolumeType type,
-                  float y) {
-    Text(w, (std::string(name) + "Label").c_str(), card, caption, 52, {0.5f, 0.5f}, {-250, y}, {360, 80},
-         TextAlign::Left);
-    Slider* slider = MakeSlider(w, name, card, {0.5f, 0.5f}, {130, y}, {460, 36}, Gold, true);
-    auto* controller = slider->Owner().AddComponent<VolumeController>();
-    controller->volumeType = type;
-    controller->volumeSlider = slider;
 }
 
 void BuildSoundPlayers(World& w) {
@@ -167,8 +119,9 @@ void BuildTitleScene(World& w) {
     cardImage->sliced = true;
     cardImage->color = CardColor;
     Text(w, "OptionsTitle", card, "Options", 84, {0.5f, 0.5f}, {0, 220}, {800, 120}, TextAlign::Center, true);
-    AddVolumeRow(w, card, "MusicSlider", "Music", Audio::VolumeType::Music, 70);
-    AddVolumeRow(w, card, "SfxSlider", "Sounds", Audio::VolumeType::SFX, -60);
+    const VolumeRowLook look{52, Cream, Gold};
+    AddVolumeRow(w, card, "MusicSlider", "Music", Audio::VolumeType::Music, 70, look);
+    AddVolumeRow(w, card, "SfxSlider", "Sounds", Audio::VolumeType::SFX, -60, look);
     Button* back = MakeButton(w, "BackButton", card, "Back", Lilac, {0.5f, 0.12f}, {320, 100});
     optionsPanel->SetActive(false);
 
@@ -177,7 +130,8 @@ void BuildTitleScene(World& w) {
     Label* thought =
         Text(w, "ThoughtText", loading, "", 68, {0.5f, 0.5f}, {0, 90}, {1500, 320}, TextAlign::Center);
     thought->color = {0.96f, 0.92f, 1.0f, 1};
-    Slider* bar = MakeSlider(w, "LoadingProgressBar", loading, {0.5f, 0.28f}, {0, 0}, {900, 40}, Gold, false);
+    Slider* bar =
+        MakeBarSlider(w, "LoadingProgressBar", loading, {0.5f, 0.28f}, {0, 0}, {900, 40}, Gold, false);
     // Left-aligned from a fixed point, so the word stays put while the dots come and go.
     Label* loadingText =
         Text(w, "LoadingText", loading, "Loading", 48, {0.5f, 0.28f}, {60, -80}, {360, 70}, TextAlign::Left);

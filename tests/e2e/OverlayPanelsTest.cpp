@@ -17,6 +17,8 @@
 #include "engine/time/FakeClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/Audio/AudioPlayer.h"
 #include "game/Data/GameManager.h"
 #include "game/Data/SaveData.h"
 #include "game/PC/WallooApp/PayApp.h"
@@ -163,6 +165,30 @@ TEST_F(OverlayPanelsGame, EveryPanelPaysOnceAndTheFeedbackReachesTheServer) {
         EXPECT_EQ(again.TextOf("MoneyText"), "42.5K Ð");
         EXPECT_EQ(browser->opened.size(), 5u);
     }
+}
+
+// The room's settings panel carries the two volume sliders: they open on the stored volumes, and a drag sets
+// the one channel and stores it under the title's keys.
+TEST_F(OverlayPanelsGame, TheSettingsPanelSetsAndStoresTheVolumes) {
+    engine::SettingsStore::SetFloat(AudioPlayer::MusicKey, 0.2f);
+    OverlayRun run;
+    run.Tap("SettingsButton");
+    engine::SceneObject* music = run.world.FindByName("OverlayMusicSlider");
+    engine::SceneObject* sounds = run.world.FindByName("OverlaySfxSlider");
+    ASSERT_TRUE(music && sounds && run.Shown("OverlayMusicSlider"));
+    EXPECT_FLOAT_EQ(music->GetComponent<engine::Slider>()->Value(), 0.2f);
+    EXPECT_FLOAT_EQ(AudioPlayer::musicInstance->GetSource()->Volume(), 0.2f);
+    const float soundsBefore = AudioPlayer::sfxInstance->GetSource()->Volume();
+
+    const engine::FRect r = sounds->GetComponent<engine::RectTransform>()->ScreenRect();
+    run.player.Drag({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, {r.XMax() + 50, r.y + r.h * 0.5f});
+    EXPECT_FLOAT_EQ(sounds->GetComponent<engine::Slider>()->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(AudioPlayer::sfxInstance->GetSource()->Volume(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::SettingsStore::GetFloat(AudioPlayer::SfxKey, -1), 1.0f);
+    EXPECT_FLOAT_EQ(engine::SettingsStore::GetFloat(AudioPlayer::MusicKey, -1), 0.2f);
+    EXPECT_NE(soundsBefore, 1.0f) << "the drag moved it";
+    run.Tap("SettingsBackButton");
+    EXPECT_FALSE(run.Shown("OverlayMusicSlider"));
 }
 
 } // namespace
