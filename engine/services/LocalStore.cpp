@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -12,6 +14,15 @@
 namespace engine {
 
 namespace {
+
+// A real store's transaction ids are unique for good; the game keeps the ids it credited in the save, so a
+// store file that was lost (its counter starts again) must not hand out an id the save already holds.
+std::string UniqueSuffix() {
+    static std::mt19937_64 random{std::random_device{}()};
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(random()));
+    return text;
+}
 
 // The store's own listing of the game's products: what a developer sets up in the store's console.
 struct Listing {
@@ -223,7 +234,7 @@ void LocalStore::StartPurchase(const std::shared_ptr<const Product>& product) {
 }
 
 void LocalStore::Deliver(const std::string& productId) {
-    const Open open{productId, "T" + std::to_string(nextTransaction_++)};
+    const Open open{productId, "T" + std::to_string(nextTransaction_++) + "-" + UniqueSuffix()};
     open_.push_back(open);
     Store();
     if (connected_) Report(open);

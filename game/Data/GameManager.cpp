@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "game/Data/RewardClaims.h"
 #include "game/Data/SaveSystem.h"
 #include "game/House/IFurnitureInteraction.h"
 
@@ -74,6 +75,8 @@ Routine GameManager::LoadGameSequence() {
 
     if (arrival->record) {
         currentSave = std::move(arrival->record);
+        // A claim whose save landed but whose settings mark did not (a kill between the two) is marked now.
+        RewardClaims::WriteBackToSettings(*currentSave);
     } else {
         currentSave.emplace();
         co_await WaitFrame{};
@@ -126,6 +129,27 @@ void GameManager::SaveEverything() {
     SaveSystem::SaveGame(*currentSave);
 }
 
+void GameManager::AfterNextSave(std::function<void()> write) {
+    writesAfterSave.push_back({SaveSystem::LastRequested(), std::move(write)});
+}
+
+void GameManager::OnFrame() {
+    RunWritesAfterSaves();
+}
+
+void GameManager::RunWritesAfterSaves() {
+    if (writesAfterSave.empty()) return;
+    const std::uint64_t written = SaveSystem::LastWritten();
+    std::vector<WriteAfterSave> due;
+    std::erase_if(writesAfterSave, [&](WriteAfterSave& w) {
+        if (w.afterSave >= written) return false;
+        due.push_back(std::move(w));
+        return true;
+    });
+    for (const WriteAfterSave& w : due)
+        w.write();
+}
+
 void GameManager::OnPause(bool paused) {
     if (paused && !IsLoading) SaveEverything();
 }
@@ -135,4 +159,5 @@ void GameManager::OnQuit() {
     SaveEverything();
     // The writer runs in the background; give the last save a moment to reach the disk before we exit.
     SaveSystem::Flush(std::chrono::seconds(2));
+    RunWritesAfterSaves();
 }

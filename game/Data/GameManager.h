@@ -1,6 +1,7 @@
 #pragma once
 // Owns the live save record: loads it (or makes a fresh one), pushes its values into the game's objects
 // once each exists, autosaves, and saves on pause and quit.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ public:
     float stuckStepWarningSeconds = 10.0f;
 
     void SaveEverything();
+    // Runs `write` once a save requested after this call is on the disk: for a settings mark that must not
+    // land before the save holding the same claim. Checked every frame and once more after the quit save;
+    // one whose save never lands is dropped (the record holds the claim, and the next load writes it back).
+    void AfterNextSave(std::function<void()> write);
     // The live record itself, or none before the load's result has arrived.
     SaveData* GetCurrentSave();
     IFurnitureInteraction* FindBed() const;
@@ -50,6 +55,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
@@ -59,6 +65,13 @@ private:
     engine::Routine AutoSaveLoop();
     engine::Routine WaitFor(std::function<bool()> test, std::string stepName);
     bool StepHasRun(const std::string& name) const;
+    void RunWritesAfterSaves();
+
+    struct WriteAfterSave {
+        std::uint64_t afterSave; // runs once a save numbered above this one is written
+        std::function<void()> write;
+    };
+    std::vector<WriteAfterSave> writesAfterSave;
 
     std::optional<SaveData> currentSave;
     std::vector<std::string> stepsRun;

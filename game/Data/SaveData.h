@@ -168,6 +168,18 @@ struct VideoSessionData {
     bool operator==(const VideoSessionData&) const = default;
 };
 
+// The daily reward's last claim, as the settings "DR_DayIdx" and "DR_LastTicks" hold it.
+struct DailyRewardClaimData {
+    int DayIdx = -1;
+    std::int64_t LastTicks = 0; // midnight UTC of the claim's day; 0: none
+
+    template <class V> void Visit(V& v) {
+        v("DayIdx", DayIdx);
+        v("LastTicks", LastTicks);
+    }
+    bool operator==(const DailyRewardClaimData&) const = default;
+};
+
 struct SaveData {
     PlayerData Player;
     PayAppData PayApp;
@@ -178,6 +190,11 @@ struct SaveData {
     std::vector<ShopPurchaseData> ShopPurchases;
     bool HasSeenTutorial = false;
     VideoSessionData VideoSession;
+    // Credits that must never be paid twice travel in the same write as the balance they raised. A save from
+    // before these fields reads them as empty.
+    std::vector<std::string> CreditedTransactions; // store purchases credited, by transaction id
+    std::vector<std::string> ClaimedRewards;       // settings keys of one-time rewards claimed
+    DailyRewardClaimData DailyRewardClaim;
 
     template <class V> void Visit(V& v) {
         v("Player", Player);
@@ -189,6 +206,9 @@ struct SaveData {
         v("ShopPurchases", ShopPurchases);
         v("HasSeenTutorial", HasSeenTutorial);
         v("VideoSession", VideoSession);
+        v("CreditedTransactions", CreditedTransactions);
+        v("ClaimedRewards", ClaimedRewards);
+        v("DailyRewardClaim", DailyRewardClaim);
     }
     bool operator==(const SaveData&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "game/Monetization/AdManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -45,6 +46,17 @@ std::string OneLine(std::string text) {
 
 std::string AdManager::ConfiguredRewardedPlacement() {
     return engine::SettingsStore::GetString(RewardedPlacementKey, "Rewarded_Android");
+}
+
+engine::EventToken AdManager::WaitForNextRewardedAdEnd(const engine::Object* owner,
+                                                       std::function<void(bool completed)> then) {
+    auto token = std::make_shared<engine::EventToken>(0);
+    *token = OnRewardedAdCompleted.Add(
+        owner, [token, then = std::move(then)](std::string placement, AdCompletionState state) {
+            OnRewardedAdCompleted.Remove(*token);
+            then(placement == ConfiguredRewardedPlacement() && state == AdCompletionState::COMPLETED);
+        });
+    return *token;
 }
 
 std::string AdManager::ConfiguredInterstitialPlacement() {

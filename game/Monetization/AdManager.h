@@ -3,6 +3,7 @@
 // placements loaded and shows them on request. Every end of a rewarded showing, whatever its outcome, is
 // announced through OnRewardedAdCompleted; whoever asked for the ad grants its own reward from there.
 // It reports everything only to the log. Kept alive across the scene switch.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,11 @@ public:
     static engine::Event<std::string, AdCompletionState> OnRewardedAdCompleted;
     // The rewarded placement every manager uses; listeners of the event compare with it.
     static std::string ConfiguredRewardedPlacement();
+    // One wait for the next end of a rewarded showing, whoever asked for it: `then` runs once, with whether
+    // that showing of the configured rewarded placement was completed, and the wait is gone. One end settles
+    // every wait pending then. The wait goes with `owner`; the token removes it sooner.
+    static engine::EventToken WaitForNextRewardedAdEnd(const engine::Object* owner,
+                                                       std::function<void(bool completed)> then);
     static std::string ConfiguredInterstitialPlacement();
 
     std::string androidGameId = DefaultAndroidGameId;

@@ -24,7 +24,6 @@ engine::Event<std::string> IAPManager::OnPurchaseSucceeded;
 engine::Event<std::string, std::string> IAPManager::OnPurchaseFailedEvt;
 std::vector<engine::Purchase> IAPManager::waitingForWallet;
 std::vector<IAPManager::AwaitingConfirmation> IAPManager::awaitingConfirmation;
-std::set<std::string> IAPManager::creditedTransactions;
 
 IAPManager::CultureSource IAPManager::cultureSource = [](std::string& error) {
     std::vector<std::string> names = engine::Culture::SpecificCultureNames();
@@ -62,7 +61,6 @@ void IAPManager::ResetForTests() {
     OnPurchaseFailedEvt.Clear();
     waitingForWallet.clear();
     awaitingConfirmation.clear();
-    creditedTransactions.clear();
 }
 
 void IAPManager::OnCreate() {
@@ -213,6 +211,23 @@ PayApp* IAPManager::WalletThatCanTake() {
     return wallet;
 }
 
+bool IAPManager::AwaitsConfirmation(const std::string& transactionId) {
+    return std::any_of(
+        awaitingConfirmation.begin(), awaitingConfirmation.end(),
+        [&](const AwaitingConfirmation& a) { return a.purchase.transactionId == transactionId; });
+}
+
+// The ids are never trimmed: a store reports a purchase again for as long as it has not heard the
+// confirmation, however many purchases came after it, and an id dropped from here would be credited again.
+// They cost a few dozen bytes per purchase made with real money.
+bool IAPManager::RecordHolds(const std::string& transactionId) {
+    GameManager* gm = GameManager::Instance.Get();
+    const SaveData* record = gm ? gm->GetCurrentSave() : nullptr;
+    if (!record) return false;
+    const auto& ids = record->CreditedTransactions;
+    return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
+}
+
 PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Purchase& purchase) {
     if (!purchase.product || purchase.product->definition.id.empty())
         return PurchaseProcessingResult::Complete;
@@ -225,20 +240,18 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Purchase& pur
         return PurchaseProcessingResult::Pending;
     }
     const std::string& transaction = purchase.transactionId;
-    if (creditedTransactions.count(transaction)) {
-        const bool stillSaving = std::any_of(
-            awaitingConfirmation.begin(), awaitingConfirmation.end(),
-            [&](const AwaitingConfirmation& a) { return a.purchase.transactionId == transaction; });
-        return stillSaving ? PurchaseProcessingResult::Pending : PurchaseProcessingResult::Complete;
-    }
-    const bool waiting =
-        std::any_of(waitingForWallet.begin(), waitingForWallet.end(),
-                    [&](const engine::Purchase& p) { return p.transactionId == transaction; });
+    if (AwaitsConfirmation(transaction)) return PurchaseProcessingResult::Pending; // its save is on its way
     PayApp* wallet = WalletThatCanTake();
     if (!wallet) {
+        // Until the record is loaded nobody knows whether it was credited before.
+        const bool waiting =
+            std::any_of(waitingForWallet.begin(), waitingForWallet.end(),
+                        [&](const engine::Purchase& p) { return p.transactionId == transaction; });
         if (!waiting) waitingForWallet.push_back(purchase);
         return PurchaseProcessingResult::Pending;
     }
+    // Credited before, and that save is on the disk (it was loaded, or its confirmation wait is over).
+    if (RecordHolds(transaction)) return PurchaseProcessingResult::Complete;
     Credit(purchase, *wallet);
     return PurchaseProcessingResult::Pending; // confirmed once its save is on the disk
 }
@@ -247,7 +260,8 @@ void IAPManager::Credit(const engine::Purchase& purchase, PayApp& wallet) {
     const std::string id = purchase.product->definition.id;
     const auto pack =
         std::find_if(std::begin(Packs), std::end(Packs), [&](const Pack& p) { return id == p.productId; });
-    creditedTransactions.insert(purchase.transactionId);
+    // In the record before the wallet's save, so that save holds the id with the credit.
+    GameManager::Instance->GetCurrentSave()->CreditedTransactions.push_back(purchase.transactionId);
     wallet.AddToGrandTotal(static_cast<float>(pack->amount)); // saves
     awaitingConfirmation.push_back({purchase, SaveSystem::LastRequested()});
     OnPurchaseSucceeded.Raise(id);
@@ -259,7 +273,12 @@ void IAPManager::OnFrame() {
             const std::vector<engine::Purchase> ready = std::move(waitingForWallet);
             waitingForWallet.clear();
             for (const engine::Purchase& p : ready) {
-                if (!creditedTransactions.count(p.transactionId)) Credit(p, *wallet);
+                if (AwaitsConfirmation(p.transactionId)) continue;
+                if (!RecordHolds(p.transactionId)) {
+                    Credit(p, *wallet);
+                } else if (storeController) {
+                    storeController->ConfirmPendingPurchase(p);
+                }
             }
         }
     }

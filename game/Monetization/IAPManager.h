@@ -3,12 +3,13 @@
 // manager does it), writes each pack's localised price with a currency sign the label's font can draw,
 // and credits every purchase the store reports to the wallet. A purchase is confirmed to the store only
 // once the save that holds its credit is on the disk; one that arrives while the wallet cannot take it
-// (no wallet, or the game still loading) waits and is credited once, as soon as it can.
+// (no wallet, or the game still loading) waits and is credited once, as soon as it can. The save that holds
+// a credit holds its transaction id too, so a purchase the store reports again after a restart (it never
+// heard the confirmation: a kill, or a quit that outran a slow disk) is confirmed without a second credit.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,9 +108,10 @@ private:
     static PayApp* WalletThatCanTake();
     static void Credit(const engine::Purchase& purchase, PayApp& wallet);
     static void ConfirmWritten();
+    static bool AwaitsConfirmation(const std::string& transactionId);
+    static bool RecordHolds(const std::string& transactionId);
 
     // Shared by every manager, like the connection they belong to.
     static std::vector<engine::Purchase> waitingForWallet;
     static std::vector<AwaitingConfirmation> awaitingConfirmation;
-    static std::set<std::string> creditedTransactions;
 };

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/io/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/Data/GameManager.h"
-#include "game/PC/WallooApp/PayApp.h"
+#include "game/Data/RewardClaims.h"
 
 namespace {
 
@@ -42,35 +40,21 @@ int64_t DailyReward::ParseStoredTicks(const std::string& text) {
 
 void DailyReward::OnStart() {
     if (panelRoot) panelRoot->SetActive(false);
-    engine::Handle<DailyReward> self = this;
-    const auto wire = [self](engine::Handle<engine::Button>& button, void (DailyReward::*fn)()) {
-        if (button)
-            button->onClick.AddListener([self, fn] {
-                if (self) (self.Get()->*fn)();
-            });
-    };
-    wire(openPanelButton, &DailyReward::OpenPanel);
-    wire(closeButton, &DailyReward::ClosePanel);
-    wire(claimButton, &DailyReward::Claim);
-    wire(claimX2Button, &DailyReward::ClaimX2);
+    if (openPanelButton) openPanelButton->onClick.AddListener(this, &DailyReward::OpenPanel);
+    if (closeButton) closeButton->onClick.AddListener(this, &DailyReward::ClosePanel);
+    if (claimButton) claimButton->onClick.AddListener(this, &DailyReward::Claim);
+    if (claimX2Button) claimX2Button->onClick.AddListener(this, &DailyReward::ClaimX2);
     CacheOriginalSprites();
     RefreshState();
     UpdateUI();
     UpdateNotificationIcon();
 }
 
-void DailyReward::OnDestroy() {
-    // The ad manager outlives this panel; its event must not call into a destroyed one.
-    for (engine::EventToken t : pendingAdWaits_)
-        AdManager::OnRewardedAdCompleted.Remove(t);
-    pendingAdWaits_.clear();
-}
-
 void DailyReward::RefreshState() {
+    const RewardClaims::DailyClaim last = RewardClaims::LastDailyClaim();
     // A stored index outside the table is clamped on read, so the next day's index never overflows.
-    lastClaimedIndex_ =
-        std::clamp(engine::SettingsStore::GetInt(DayIdxKey, -1), -1, static_cast<int>(rewards.size()) - 1);
-    lastClaimTicks_ = ParseStoredTicks(engine::SettingsStore::GetString(LastTicksKey, "0"));
+    lastClaimedIndex_ = std::clamp(last.dayIdx, -1, static_cast<int>(rewards.size()) - 1);
+    lastClaimTicks_ = last.lastTicks;
     if (lastClaimTicks_ <= 0) {
         displayedDay_ = 0;
         canClaim_ = true;
@@ -134,13 +118,17 @@ void DailyReward::ClosePanel() {
 }
 
 void DailyReward::PayAndRecord(int multiplier) {
+    // A claim of today that came in after the state was worked out (a save record loaded later) counts.
+    if (RewardClaims::LastDailyClaim().lastTicks >= TodayTicks()) {
+        RefreshState();
+        UpdateUI();
+        return;
+    }
     const int day = ClampDay(displayedDay_);
-    if (PayApp::Instance) PayApp::Instance->AddToGrandTotal(static_cast<float>(multiplier * rewards[day]));
     lastClaimedIndex_ = day;
     lastClaimTicks_ = TodayTicks();
-    engine::SettingsStore::SetInt(DayIdxKey, day);
-    engine::SettingsStore::SetString(LastTicksKey, std::to_string(lastClaimTicks_));
-    engine::SettingsStore::Save();
+    // The credit and the stored day land together; the settings follow the save that holds the credit.
+    RewardClaims::ClaimDaily({day, lastClaimTicks_}, static_cast<float>(multiplier * rewards[day]));
     canClaim_ = false;
     RefreshState();
     if (GameManager::Instance) GameManager::Instance->SaveEverything();
@@ -156,24 +144,14 @@ void DailyReward::ClaimX2() {
     if (!canClaim_) return;
     AdManager* ads = Owner().GetWorld().FindFirst<AdManager>();
     if (!ads) return;
-    // Each wait removes its own subscription when the ad ends; the handle keeps a destroyed panel out.
-    engine::Handle<DailyReward> self = this;
-    auto token = std::make_shared<engine::EventToken>(0);
-    *token =
-        AdManager::OnRewardedAdCompleted.Add([self, token](std::string placement, AdCompletionState state) {
-            AdManager::OnRewardedAdCompleted.Remove(*token);
-            if (!self) return;
-            std::erase(self->pendingAdWaits_, *token);
-            self->OnAdComplete(placement, state);
-        });
-    pendingAdWaits_.push_back(*token);
+    // One wait per tap; each goes at its ad's end, or with this panel.
+    AdManager::WaitForNextRewardedAdEnd(this, [this](bool completed) { OnAdComplete(completed); });
     ads->ShowRewardedAd();
 }
 
-void DailyReward::OnAdComplete(const std::string& placement, AdCompletionState state) {
-    if (placement != RewardedPlacement || state != AdCompletionState::COMPLETED) return;
+void DailyReward::OnAdComplete(bool completed) {
     // The day may have been claimed while the ad ran.
-    if (canClaim_) PayAndRecord(2);
+    if (completed && canClaim_) PayAndRecord(2);
 }
 
 void DailyReward::Dull(engine::SceneObject* panel, bool dull) {

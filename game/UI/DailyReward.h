@@ -1,7 +1,8 @@
 #pragma once
 // The seven-day calendar of rising rewards, claimable once per UTC day, or doubled through a completed
 // rewarded ad. Consecutive UTC days advance the streak; a missed day starts it again at day 1. The state is
-// the pair of stored settings below; day boundaries are midnight UTC.
+// the pair of stored settings below, or the later claim the save record holds (RewardClaims); day
+// boundaries are midnight UTC.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,7 +25,6 @@ public:
     static constexpr std::array<int, 7> rewards = {200, 300, 500, 700, 900, 1000, 1500};
     static constexpr const char* DayIdxKey = "DR_DayIdx";
     static constexpr const char* LastTicksKey = "DR_LastTicks";
-    static constexpr const char* RewardedPlacement = "Rewarded_Android";
 
     engine::Handle<engine::Button> openPanelButton;
     engine::Handle<engine::Button> closeButton;
@@ -37,7 +37,6 @@ public:
     engine::Handle<engine::Image> notificationIcon;
 
     void OnStart() override;
-    void OnDestroy() override;
 
     // The working state, as last worked out.
     int DisplayedDay() const { return displayedDay_; }
@@ -56,7 +55,8 @@ private:
     void ClosePanel();
     void Claim();
     void ClaimX2();
-    void OnAdComplete(const std::string& placement, AdCompletionState state);
+    // The end of the rewarded showing a doubled claim waited for.
+    void OnAdComplete(bool completed);
     // Pays the offered day times multiplier, stores it as claimed today and redraws.
     void PayAndRecord(int multiplier);
     static void Dull(engine::SceneObject* panel, bool dull);
@@ -69,6 +69,4 @@ private:
     bool canClaim_ = false;
     bool streakReset_ = false;
     std::vector<engine::SpritePtr> originalSprites_;
-    // One subscription per doubled-claim tap still waiting for its ad's end.
-    std::vector<engine::EventToken> pendingAdWaits_;
 };

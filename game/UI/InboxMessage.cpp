@@ -1,20 +1,14 @@
 #include "game/UI/InboxMessage.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/io/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Data/GameManager.h"
-#include "game/PC/WallooApp/PayApp.h"
+#include "game/Data/RewardClaims.h"
 
 engine::Event<> InboxMessage::OnAnyMessageClaimed;
 
 namespace {
-
-// Listeners on shared buttons outlive a destroyed message; they go through a handle and do nothing then.
-void CallIfAlive(const engine::Handle<InboxMessage>& self, void (*fn)(InboxMessage&)) {
-    if (self) fn(*self.Get());
-}
 
 // The button's own label, else the first in its children that are themselves switched on, whether or not
 // the panel around them is shown right now (the shared detail panel is still hidden while it is filled).
@@ -30,35 +24,30 @@ engine::Label* FirstLabel(engine::SceneObject& o) {
 } // namespace
 
 bool InboxMessage::IsClaimed() const {
-    return engine::SettingsStore::GetInt(claimKey, 0) == 1;
+    return RewardClaims::IsClaimed(claimKey);
 }
 
 void InboxMessage::OnStart() {
     // The buttons are wired from code, never by scene bindings: opening a message clears the shared claim
-    // button's listeners, and a binding that survived that would claim another message.
-    engine::Handle<InboxMessage> self = this;
-    const auto claim = [self] { CallIfAlive(self, [](InboxMessage& m) { m.ClaimReward(); }); };
+    // button's listeners, and a binding that survived that would claim another message. Listeners on
+    // shared buttons go with a destroyed message.
     if (claimButton) {
-        claimButton->onClick.AddListener(claim);
+        claimButton->onClick.AddListener(this, &InboxMessage::ClaimReward);
         if (IsClaimed()) DisableButton(claimButton.Get(), "Claimed");
     }
-    if (messageButton)
-        messageButton->onClick.AddListener(
-            [self] { CallIfAlive(self, [](InboxMessage& m) { m.OpenMessagePanel(); }); });
-    if (openPanelClaimButton) openPanelClaimButton->onClick.AddListener(claim);
+    if (messageButton) messageButton->onClick.AddListener(this, &InboxMessage::OpenMessagePanel);
+    if (openPanelClaimButton) openPanelClaimButton->onClick.AddListener(this, &InboxMessage::ClaimReward);
     if (openPanelCloseButton)
-        openPanelCloseButton->onClick.AddListener(
-            [self] { CallIfAlive(self, [](InboxMessage& m) { m.CloseMessagePanel(); }); });
+        openPanelCloseButton->onClick.AddListener(this, &InboxMessage::CloseMessagePanel);
     if (messageOpenPanel) messageOpenPanel->SetActive(false);
 }
 
 void InboxMessage::ClaimReward() {
     if (IsClaimed()) return;
-    if (PayApp::Instance) PayApp::Instance->AddToGrandTotal(static_cast<float>(rewardAmount));
+    // The credit and the mark land together (RewardClaims); the mark follows the save that holds the credit.
+    RewardClaims::Claim(claimKey, static_cast<float>(rewardAmount));
     DisableButton(claimButton.Get(), "Claimed");
     DisableButton(openPanelClaimButton.Get(), "Claimed");
-    engine::SettingsStore::SetInt(claimKey, 1);
-    engine::SettingsStore::Save();
     if (GameManager::Instance) GameManager::Instance->SaveEverything();
     OnAnyMessageClaimed.Raise();
 }
@@ -70,9 +59,7 @@ void InboxMessage::OpenMessagePanel() {
     if (openPanelClaimButton) {
         // The panel is shared: its claim button claims the message it shows, and only that one.
         openPanelClaimButton->onClick.RemoveAllListeners();
-        engine::Handle<InboxMessage> self = this;
-        openPanelClaimButton->onClick.AddListener(
-            [self] { CallIfAlive(self, [](InboxMessage& m) { m.ClaimReward(); }); });
+        openPanelClaimButton->onClick.AddListener(this, &InboxMessage::ClaimReward);
         if (IsClaimed()) {
             DisableButton(openPanelClaimButton.Get(), "Claimed");
         } else {

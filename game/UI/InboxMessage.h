@@ -1,7 +1,8 @@
 #pragma once
 // One reward message of the inbox: its list entry, its one-time claim and the detail panel that shows it
 // (one detail panel may serve every message). The claim mark lives in the settings store under claimKey,
-// so a claim holds across runs and across a fresh save file.
+// so a claim holds across runs and across a fresh save file; the save that holds the credit holds the claim
+// too, so a kill between the two writes neither doubles nor loses the reward.
 #include <cstdint>
 #include <string>
 
@@ -34,7 +35,7 @@ public:
 
     void OnStart() override;
 
-    // Only a stored 1 counts as claimed.
+    // Only a stored 1 counts as claimed, or the claim in the live save record.
     bool IsClaimed() const;
 
 private:

@@ -8,27 +8,17 @@
 
 void UIInbox::OnStart() {
     if (inboxPanel) inboxPanel->SetActive(false);
-    engine::Handle<UIInbox> self = this;
     if (inboxButton) {
-        inboxButton->onClick.AddListener([self] {
-            if (self) self->OpenPanel();
-        });
+        inboxButton->onClick.AddListener(this, &UIInbox::OpenPanel);
         if (auto* image = inboxButton->Owner().GetComponent<engine::Image>()) image->raycastTarget = true;
     }
-    if (backButton)
-        backButton->onClick.AddListener([self] {
-            if (self) self->ClosePanel();
-        });
-    claimedToken_ = InboxMessage::OnAnyMessageClaimed.Add([self] {
-        if (self) self->OnAnyMessageClaimed();
-    });
+    if (backButton) backButton->onClick.AddListener(this, &UIInbox::ClosePanel);
+    InboxMessage::OnAnyMessageClaimed.Add(this, &UIInbox::OnAnyMessageClaimed);
     UpdateNotificationIcon();
     InvokeRepeating(UpdateTimerName, 0.5, 1.0, [this] { UpdateNotificationIcon(); });
 }
 
 void UIInbox::OnDestroy() {
-    InboxMessage::OnAnyMessageClaimed.Remove(claimedToken_);
-    claimedToken_ = 0;
     CancelInvoke(UpdateTimerName);
 }
 

@@ -32,6 +32,4 @@ private:
     void OpenPanel();
     void ClosePanel();
     void OnAnyMessageClaimed();
-
-    engine::EventToken claimedToken_ = 0;
 };

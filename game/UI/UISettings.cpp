@@ -1,29 +1,20 @@
 #include "game/UI/UISettings.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/io/SettingsStore.h"
 #include "engine/platform/Browser.h"
 #include "engine/ui/Button.h"
-#include "game/PC/WallooApp/PayApp.h"
+#include "game/Data/RewardClaims.h"
 
 void UISettings::OnStart() {
-    engine::Handle<UISettings> self = this;
     for (int i = 0; i < LinkCount; ++i) {
-        claimed_[i] = engine::SettingsStore::GetInt(prefsKeys[i], 0) == 1;
+        claimed_[i] = RewardClaims::IsClaimed(prefsKeys[i]);
         if (socialButtons[i])
-            socialButtons[i]->onClick.AddListener([self, i] {
-                if (self) self->OnSocialButtonClicked(self->socialPanels[i], self->urls[i], i);
-            });
+            socialButtons[i]->onClick.AddListener(
+                this, [this, i] { OnSocialButtonClicked(socialPanels[i], urls[i], i); });
         if (socialPanels[i] && claimed_[i]) socialPanels[i]->SetActive(false);
     }
-    if (backButton)
-        backButton->onClick.AddListener([self] {
-            if (self) self->SetPanelActive(false);
-        });
-    if (settingsButton)
-        settingsButton->onClick.AddListener([self] {
-            if (self) self->SetPanelActive(true);
-        });
+    if (backButton) backButton->onClick.AddListener(this, [this] { SetPanelActive(false); });
+    if (settingsButton) settingsButton->onClick.AddListener(this, [this] { SetPanelActive(true); });
 }
 
 void UISettings::SetPanelActive(bool active) {
@@ -38,11 +29,14 @@ void UISettings::OnSocialButtonClicked(engine::Handle<engine::SceneObject> panel
                                        int index) {
     // The reward does not depend on the browser opening: a refused link is logged by the opener.
     engine::Browser::Open(url);
-    if (claimed_[index]) return;
-    if (PayApp::Instance) PayApp::Instance->AddToGrandTotal(REWARD_AMOUNT);
+    // A record that arrived after the start may hold the claim already.
+    if (claimed_[index] || RewardClaims::IsClaimed(prefsKeys[index])) {
+        claimed_[index] = true;
+        return;
+    }
+    // The credit and the mark land together; the mark follows the wallet's save that holds the credit.
+    RewardClaims::Claim(prefsKeys[index], REWARD_AMOUNT);
     claimed_[index] = true;
-    engine::SettingsStore::SetInt(prefsKeys[index], 1);
-    engine::SettingsStore::Save();
     if (panel && panel->ActiveSelf()) StartRoutine(DisablePanelAfterDelay(panel));
 }
 

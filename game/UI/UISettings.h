@@ -1,7 +1,7 @@
 #pragma once
 // The overlay settings panel and its four social links. Each link opens in the browser every time; its
 // first opening pays a one-time reward and hides the link's reward tag a moment later. The claim marks
-// live in the settings store, not in the save file.
+// live in the settings store; the save that holds a reward's credit holds its claim too.
 #include <array>
 #include <string>
 

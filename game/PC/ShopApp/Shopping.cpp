@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/core/SceneObject.h"
@@ -40,34 +41,23 @@ void Shopping::OnStart() {
     payApp = PayApp::Instance ? PayApp::Instance.Get() : Owner().GetWorld().FindFirst<PayApp>();
     if (payApp) {
         UpdateMoneyText();
-        PayApp::OnGrandTotalChanged.Add(this, &Shopping::HandleGrandTotalChanged);
-        subscribed = true;
+        PayApp::OnGrandTotalChanged.Add(this, &Shopping::HandleGrandTotalChanged); // goes with the shop
     }
     if (const SaveData* save = LiveRecord()) RestorePurchases(*save);
 
-    Handle<Shopping> self = this;
     for (int s = 0; s < static_cast<int>(shopSections.size()); ++s) {
         for (int i = 0; i < static_cast<int>(shopSections[s].items.size()); ++i) {
             ShopItem& item = shopSections[s].items[i];
             if (engine::Button* buy = item.buyButton.Get()) {
-                buy->onClick.AddListener([self, s, i] {
-                    if (self) self->BuyItem(s, i);
-                });
+                buy->onClick.AddListener(this, [this, s, i] { BuyItem(s, i); });
                 buy->interactable = true;
             }
             if (engine::Button* watch = item.watchAdsButton.Get()) {
-                watch->onClick.AddListener([self, s, i] {
-                    if (self) self->WatchAdForItem(s, i);
-                });
+                watch->onClick.AddListener(this, [this, s, i] { WatchAdForItem(s, i); });
                 UpdateAdUI(item);
             }
         }
     }
-}
-
-void Shopping::OnDestroy() {
-    if (subscribed) PayApp::OnGrandTotalChanged.Remove(this, &Shopping::HandleGrandTotalChanged);
-    subscribed = false;
 }
 
 // Scene data that would give money away or lose saved state is reported, not trusted.
@@ -140,38 +130,19 @@ void Shopping::WatchAdForItem(int sectionIndex, int itemIndex) {
 }
 
 Routine Shopping::WaitForAdAndReward(int sectionIndex, int itemIndex) {
-    // The handler lives on a static event, so it holds only this wait's own state, never the shop.
-    struct Wait {
-        bool completed = false;
-        bool ended = false;
-        engine::EventToken token = 0;
-    };
-    auto wait = std::make_shared<Wait>();
-    const std::string rewarded = AdManager::ConfiguredRewardedPlacement();
-    wait->token = AdManager::OnRewardedAdCompleted.Add(
-        [wait, rewarded](std::string placement, AdCompletionState state) {
-            if (placement == rewarded && state == AdCompletionState::COMPLETED) {
-                wait->completed = true;
-            } else {
-                wait->ended = true;
-                AdManager::OnRewardedAdCompleted.Remove(wait->token);
-            }
-        });
+    // The outcome is handed over in the wait's own state: the routine credits on a frame of its own.
+    auto outcome = std::make_shared<std::optional<bool>>();
+    const engine::EventToken token =
+        AdManager::WaitForNextRewardedAdEnd(this, [outcome](bool completed) { *outcome = completed; });
     // However the wait ends, stopped with the shop included, the handler goes with it.
     struct Unsubscribe {
-        std::shared_ptr<Wait> wait;
-        ~Unsubscribe() { AdManager::OnRewardedAdCompleted.Remove(wait->token); }
-    } unsubscribe{wait};
+        engine::EventToken token;
+        ~Unsubscribe() { AdManager::OnRewardedAdCompleted.Remove(token); }
+    } unsubscribe{token};
 
-    for (;;) {
-        if (wait->completed) {
-            AdManager::OnRewardedAdCompleted.Remove(wait->token);
-            OnAdWatchedForItem(sectionIndex, itemIndex);
-            co_return;
-        }
-        if (wait->ended) co_return;
+    while (!outcome->has_value())
         co_await WaitFrame{};
-    }
+    if (**outcome) OnAdWatchedForItem(sectionIndex, itemIndex);
 }
 
 void Shopping::OnAdWatchedForItem(int sectionIndex, int itemIndex) {

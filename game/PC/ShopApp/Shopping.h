@@ -32,7 +32,6 @@ public:
     engine::Handle<PayApp> payApp; // found at start
 
     void OnStart() override;
-    void OnDestroy() override;
 
     // Puts the record's purchases into the items, once; the load sequence calls it when the record came
     // after this shop started.
@@ -56,6 +55,5 @@ private:
     bool SavedPurchaseMark(const std::string& sectionName, int itemIndex) const;
     void CheckCatalogue() const;
 
-    bool subscribed = false;
     bool restored = false;
 };

@@ -25,6 +25,9 @@ SaveData Populated() {
     s.VideoSession.IsActive = true;
     s.VideoSession.StartTimeUtcTicks = 638700000000000123;
     s.VideoSession.ElapsedTime = 1e-45f;
+    s.CreditedTransactions = {"GPA.1-2", "T9"};
+    s.ClaimedRewards = {"InboxMessage_Claimed"};
+    s.DailyRewardClaim = {3, 639000000000000000};
     return s;
 }
 
@@ -43,7 +46,8 @@ TEST(SaveRecord, FreshRecordTextIsCompactInDeclarationOrder) {
         R"("VideoSession":{"IsActive":false,"ConfigIndex":0,"StartTimeUtcTicks":0,"StartingTotalSubs":0,)"
         R"("ElapsedTime":0.0,"DisplayedViews":0,"DisplayedSubs":0,"LiveAffiliateClicks":0,"LiveAdsWatched":0,)"
         R"("LiveMerchItemsSold":0,"PrevLiveViewers":0,"LastViewCount":0,"CommittedAffiliateClicks":0,)"
-        R"("CommittedAdsWatched":0,"CommittedMerchItemsSold":0}})");
+        R"("CommittedAdsWatched":0,"CommittedMerchItemsSold":0},"CreditedTransactions":[],"ClaimedRewards":[],)"
+        R"("DailyRewardClaim":{"DayIdx":-1,"LastTicks":0}})");
     auto back = SaveDataFromText(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, SaveData{});
@@ -77,7 +81,9 @@ TEST(SaveRecord, ToleratedShapes) {
     const Case cases[] = {
         {R"({"HasSeenTutorial":true})",
          [](const SaveData& s) {
-             return s.HasSeenTutorial && !s.VideoSession.IsActive && s.PostButtons.empty();
+             return s.HasSeenTutorial && !s.VideoSession.IsActive && s.PostButtons.empty() &&
+                    s.CreditedTransactions.empty() && s.ClaimedRewards.empty() &&
+                    s.DailyRewardClaim == DailyRewardClaimData{};
          }},
         {R"({"Monetization":{"LastTotals":[]}})",
          [](const SaveData& s) { return s.Monetization.LastTotals.empty(); }},

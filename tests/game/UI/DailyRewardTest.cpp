@@ -73,8 +73,7 @@ protected:
         daily->claimButton->Click();
         return Balance() - before;
     }
-    static void EndAd(AdCompletionState state,
-                      const std::string& placement = DailyReward::RewardedPlacement) {
+    static void EndAd(AdCompletionState state, const std::string& placement = "Rewarded_Android") {
         AdManager::OnRewardedAdCompleted.Raise(placement, state);
     }
 
@@ -210,12 +209,11 @@ struct AdCase {
 
 TEST_F(DailyRewardTest, TheDoubledClaimPaysOnlyForACompletedRewardedAd) {
     const AdCase cases[] = {
-        {"completed", "x", DailyReward::RewardedPlacement, AdCompletionState::COMPLETED, 1000, false},
-        {"skipped", "x", DailyReward::RewardedPlacement, AdCompletionState::SKIPPED, 0, true},
-        {"unknown end", "x", DailyReward::RewardedPlacement, AdCompletionState::UNKNOWN, 0, true},
-        {"two taps, one ad", "xx", DailyReward::RewardedPlacement, AdCompletionState::COMPLETED, 1000, false},
-        {"claimed while the ad ran", "xc", DailyReward::RewardedPlacement, AdCompletionState::COMPLETED, 500,
-         false},
+        {"completed", "x", "Rewarded_Android", AdCompletionState::COMPLETED, 1000, false},
+        {"skipped", "x", "Rewarded_Android", AdCompletionState::SKIPPED, 0, true},
+        {"unknown end", "x", "Rewarded_Android", AdCompletionState::UNKNOWN, 0, true},
+        {"two taps, one ad", "xx", "Rewarded_Android", AdCompletionState::COMPLETED, 1000, false},
+        {"claimed while the ad ran", "xc", "Rewarded_Android", AdCompletionState::COMPLETED, 500, false},
         {"another placement", "x", "Interstitial_Android", AdCompletionState::COMPLETED, 0, true},
     };
     MakeWallet();

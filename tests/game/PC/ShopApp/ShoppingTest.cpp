@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/UI/DailyReward.h"
+#include "tests/engine/io/TempFolder.h"
 #include "tests/game/PC/ShopApp/ShopFixture.h"
 
 namespace {
@@ -209,6 +212,32 @@ TEST_F(ShoppingTest, WithoutAGameManagerTheMoneyIsSpentAndNothingRecorded) {
     EXPECT_FLOAT_EQ(Balance(), 1000.0f);
     EXPECT_TRUE(Owned(0));
     EXPECT_EQ(moneyText->text, "1000 Ð");
+}
+
+// The placement is a setting: the shop and the daily reward both wait for the one the ad manager shows.
+TEST_F(ShoppingTest, AConfiguredRewardedPlacementPaysTheShopAndTheDailyRewardAlike) {
+    enginetest::TempFolder settings;
+    engine::SettingsStore::ResetForTests(settings.Path());
+    engine::SettingsStore::SetString(AdManager::RewardedPlacementKey, "Rewarded_Phone");
+    Build(WithBalance(0));
+    DailyReward* daily = nullptr;
+    world.Instantiate([&](engine::World& w, engine::SceneObject*) {
+        engine::SceneObject* o = w.CreateObject("Daily", root);
+        daily = o->AddComponent<DailyReward>();
+        daily->claimX2Button = w.CreateObject("ClaimX2", o)->AddComponent<engine::Button>();
+        return o;
+    });
+    Frame();
+    views[0].watch->Click();
+    daily->claimX2Button->Click();
+    Frame();
+    ads.service->FinishShow("Rewarded_Phone", AdCompletionState::COMPLETED);
+    Frame();
+    Frame();
+    EXPECT_EQ(views[0].adsText->text, "1/3");
+    EXPECT_FLOAT_EQ(Balance(), 2.0f * DailyReward::rewards[0]);
+    EXPECT_EQ(AdManager::OnRewardedAdCompleted.Count(), 0u);
+    engine::SettingsStore::ResetForTests("");
 }
 
 } // namespace
