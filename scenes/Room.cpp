@@ -366,6 +366,7 @@ RoomHud BuildRoom(World& w, SceneObject* computerScreen) {
     SceneObject* player = w.CreateObject(PlayerName);
     player->SetPosition({BedX, PlayerY, 0.0f});
     SpriteRenderer* playerSprite = AddSprite(player, "player_idle_0", PlayerOrder);
+    playerSprite->moves = true;
     AddAnimator(player, playerSprite,
                 {{"Idle", {"player_idle_0", "player_idle_1"}},
                  {"Walk", {"player_walk_0", "player_walk_1", "player_walk_2", "player_walk_3"}}},

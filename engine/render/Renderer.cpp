@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/LightField.h"
+#include "engine/render/LitLayer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -58,15 +60,31 @@ void Renderer::Draw() {
             break;
         }
     }
-    if (camera && !covered) {
-        DrawWorld(*camera);
-        DrawLights(*camera);
-    }
+    if (camera && !covered) DrawWorld(*camera);
     for (std::size_t i = first; i < layers.size(); ++i)
         layers[i]->DrawLayer(backend_);
     backend_.SetClip(nullptr);
     drawn_ = true;
 }
+
+namespace {
+
+FRect ScreenRectOf(const Camera& camera, const SpriteRenderer& s) {
+    const Bounds b = s.WorldBounds();
+    const Vec3 lo = camera.WorldToScreen(Vec3(b.min));
+    const Vec3 hi = camera.WorldToScreen(Vec3(b.max));
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Overlap(const FRect& a, const FRect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+Color Tinted(Color c, Color light) {
+    return {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
+}
+
+} // namespace
 
 void Renderer::DrawWorld(const Camera& camera) {
     std::vector<SpriteRenderer*> sprites;
@@ -77,26 +95,68 @@ void Renderer::DrawWorld(const Camera& camera) {
     std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         return a->sortingOrder < b->sortingOrder;
     });
-    const float w = static_cast<float>(backend_.Width());
-    const float h = static_cast<float>(backend_.Height());
-    for (const SpriteRenderer* s : sprites) {
-        const Bounds b = s->WorldBounds();
-        const Vec3 lo = camera.WorldToScreen(Vec3(b.min));
-        const Vec3 hi = camera.WorldToScreen(Vec3(b.max));
-        const FRect dest{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-        if (dest.XMax() < 0 || dest.YMax() < 0 || dest.x > w || dest.y > h) continue;
-        backend_.DrawTexture(*s->sprite->texture, s->sprite->region, dest, s->color, BlendMode::Alpha,
-                             s->Mirrored());
-    }
-}
-
-void Renderer::DrawLights(const Camera& camera) {
     std::vector<const Light2D*> lights;
     for (const Light2D* l : world_.FindAll<Light2D>()) {
         if (l->Enabled()) lights.push_back(l);
     }
-    if (lights.empty()) return;
+    if (!lights.empty() && bakeLights && DrawBaked(camera, sprites, lights)) return;
+    layer_.reset();
+    const float w = static_cast<float>(backend_.Width());
+    const float h = static_cast<float>(backend_.Height());
+    for (const SpriteRenderer* s : sprites) {
+        const FRect dest = ScreenRectOf(camera, *s);
+        if (dest.XMax() < 0 || dest.YMax() < 0 || dest.x > w || dest.y > h) continue;
+        backend_.DrawTexture(*s->sprite->texture, s->sprite->region, dest, s->color, BlendMode::Alpha,
+                             s->Mirrored());
+    }
+    if (!lights.empty()) DrawLights(camera, lights);
+}
 
+bool Renderer::DrawBaked(const Camera& camera, const std::vector<SpriteRenderer*>& sprites,
+                         const std::vector<const Light2D*>& lights) {
+    std::vector<const SpriteRenderer*> still;
+    for (const SpriteRenderer* s : sprites)
+        if (!s->moves) still.push_back(s);
+    if (!layer_) layer_ = std::make_unique<LitLayer>();
+    layer_->cellPixels = lightCellPixels;
+    if (!layer_->Update(still, lights, camera.PixelsPerUnit(), camera.backgroundColor)) return false;
+    layer_->Draw(backend_, camera);
+    // What moves, lit by the light at its place; and what the layer holds under it but draws over it.
+    const float w = static_cast<float>(backend_.Width());
+    const float h = static_cast<float>(backend_.Height());
+    std::vector<FRect> moving;
+    for (const SpriteRenderer* s : sprites) {
+        const FRect dest = ScreenRectOf(camera, *s);
+        if (dest.XMax() < 0 || dest.YMax() < 0 || dest.x > w || dest.y > h) continue;
+        if (!s->moves &&
+            std::none_of(moving.begin(), moving.end(), [&](const FRect& m) { return Overlap(m, dest); }))
+            continue;
+        if (s->moves) moving.push_back(dest);
+        DrawLitBands(camera, *s, dest);
+    }
+    return true;
+}
+
+void Renderer::DrawLitBands(const Camera& camera, const SpriteRenderer& s, const FRect& dest) {
+    // In bands across, each in the light at its height: a character under a bulb is lit far more at
+    // the head than at the feet. Clipped, so the picture is stretched once and the bands meet exactly.
+    const Bounds b = s.WorldBounds();
+    const float band = static_cast<float>(std::max(lightCellPixels, 1) * 2);
+    const float bottom = std::floor(std::max(dest.y, 0.0f));
+    const float top = std::min(dest.YMax(), static_cast<float>(backend_.Height()));
+    for (float y = bottom; y < top; y += band) {
+        const FRect clip{dest.x - 1.0f, y, dest.w + 2.0f, band};
+        const float y0 = std::max(camera.ScreenToWorld({0.0f, y, 0.0f}).y, b.min.y);
+        const float y1 = std::min(camera.ScreenToWorld({0.0f, y + band, 0.0f}).y, b.max.y);
+        backend_.SetClip(&clip);
+        backend_.DrawTexture(*s.sprite->texture, s.sprite->region, dest,
+                             Tinted(s.color, layer_->LightOver({{b.min.x, y0}, {b.max.x, std::max(y0, y1)}})),
+                             BlendMode::Alpha, s.Mirrored());
+    }
+    backend_.SetClip(nullptr);
+}
+
+void Renderer::DrawLights(const Camera& camera, const std::vector<const Light2D*>& lights) {
     const int cell = std::max(lightCellPixels, 1);
     const int cw = (backend_.Width() + cell - 1) / cell;
     const int ch = (backend_.Height() + cell - 1) / cell;
@@ -129,22 +189,7 @@ void Renderer::DrawLights(const Camera& camera) {
 }
 
 void Renderer::PaintLightMap(const Camera& camera, const std::vector<const Light2D*>& lights) {
-    // Each light reduced once to what the cell loop needs (Light2D::ContributionAt, unrolled).
-    struct Source {
-        bool point;
-        Vec2 at;
-        float radius2;
-        Vec3 colour;
-    };
-    std::vector<Source> sources;
-    Vec3 ambient;
-    for (const Light2D* l : lights) {
-        const Vec3 c{l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
-        if (l->kind == LightKind::Global)
-            ambient = ambient + c;
-        else if (l->radius > 0.0f)
-            sources.push_back({true, l->Owner().Position().XY(), l->radius * l->radius, c});
-    }
+    const LightField field(lights);
     const int cell = std::max(lightCellPixels, 1);
     const int cw = lightMap_->Width(), ch = lightMap_->Height();
     const float height = static_cast<float>(backend_.Height());
@@ -156,15 +201,7 @@ void Renderer::PaintLightMap(const Camera& camera, const std::vector<const Light
         // Row 0 of the texture is the top of the screen.
         const float wy = camera.ScreenToWorld({0.0f, height - (y + 0.5f) * cell, 0.0f}).y;
         for (int x = 0; x < cw; ++x) {
-            Vec3 sum = ambient;
-            for (const Source& s : sources) {
-                const float dx = worldX[static_cast<std::size_t>(x)] - s.at.x, dy = wy - s.at.y;
-                const float t = (dx * dx + dy * dy) / s.radius2;
-                if (t >= 1.0f) continue;
-                // Smooth to zero at the rim, so overlapping lights leave no visible ring.
-                const float f = (1.0f - t) * (1.0f - t);
-                sum = sum + Vec3{s.colour.x * f, s.colour.y * f, s.colour.z * f};
-            }
+            const Vec3 sum = field.At({worldX[static_cast<std::size_t>(x)], wy});
             lightMap_->SetPixel(x, y, Rgba8::From({sum.x, sum.y, sum.z, 1.0f}));
         }
     }

@@ -20,6 +20,9 @@ public:
     SpritePtr sprite;
     Color color = Color::White();
     int sortingOrder = 0; // higher draws later, over lower
+    // Moves or changes often (a walking character): drawn each frame and lit by the light at its place,
+    // rather than lit once into the room's layer with what stays put.
+    bool moves = false;
 
     // Axis-aligned box of the drawn sprite in world units; empty at the position without a sprite.
     Bounds WorldBounds() const;

@@ -162,6 +162,8 @@ TEST(DrawOnlyWhatIsSeen, AScreenWideLayerHidesTheWorldAndTheLayersUnderIt) {
     cam->AddComponent<Camera>();
     auto* room = s.world.CreateObject("Room")->AddComponent<SpriteRenderer>();
     room->sprite = Sprite::Create(Ramp(5, 5), {}, {0.5f, 0.5f}, 1.0f);
+    // Drawn on its own each frame, not through the lit layer, so the backend sees it by its size.
+    room->moves = true;
     s.world.CreateObject("Ambient")->AddComponent<Light2D>()->kind = LightKind::Global;
     s.Panel("Hud", nullptr, {0, 0}, {100, 100}, 7, {1, 0, 0, 1});
     SceneObject* top = s.world.CreateObject("Computer");
