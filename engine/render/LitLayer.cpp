@@ -103,7 +103,7 @@ LitLayer::LightKey LitLayer::KeyOf(const Light2D& l) const {
 }
 
 LitLayer::PixelRect LitLayer::Reach(const LightKey& k) const {
-    if (k.kind == static_cast<int>(LightKind::Global)) return extent_;
+    if (k.kind == static_cast<int>(LightKind::Global)) return covered_;
     // The disc, and the cells around it that blend into it.
     const int r = static_cast<int>(std::ceil(k.radius / 1024.0f * ppu_)) + 2 * std::max(cellPixels, 1) + 1;
     const int cx = k.x / 4, cy = k.y / 4;
@@ -132,10 +132,16 @@ bool LitLayer::Update(const std::vector<const SpriteRenderer*>& pictures,
     }
     if (!(extent == extent_)) all = true;
     extent_ = extent;
+    // Whole tiles, past the pictures too (the background there, lit), so every tile is opaque and is
+    // copied rather than blended.
+    const int T = tileSize;
+    const int x0 = FloorDiv(extent_.x0, T) * T, y0 = FloorDiv(extent_.y0, T) * T;
+    covered_ = {x0, y0, FloorDiv(extent_.x0 + extent_.w - 1, T) * T + T - x0,
+                FloorDiv(extent_.y0 + extent_.h - 1, T) * T + T - y0};
 
     std::vector<PixelRect> dirty;
     if (all) {
-        dirty.push_back(extent_);
+        dirty.push_back(covered_);
     } else {
         std::unordered_map<const SpriteRenderer*, const PictureKey*> before;
         for (std::size_t i = 0; i < pictures_.size(); ++i)

@@ -94,7 +94,8 @@ private:
 
     float ppu_ = 0;
     Color background_;
-    PixelRect extent_;
+    PixelRect extent_;  // the pictures
+    PixelRect covered_; // the tiles over them
     std::vector<Tile> tiles_;
     std::vector<const SpriteRenderer*> pictures_;
     std::vector<PictureKey> pictureKeys_;
