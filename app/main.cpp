@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::vector<engine::ScriptCommand> commands;
     if (!options.script.empty()) {
         std::string text;
-        if (!engine::Files::ReadAllText(options.script, text)) {
+        if (!engine::Files::ReadNamedFile(options.script, text)) {
             std::fprintf(stderr, "flatcast: cannot read the script %s\n", options.script.c_str());
             return 2;
         }

@@ -192,13 +192,25 @@ template <JsonRecordType T> std::string ToJson(const T& record) {
     return detail::WriteJsonValue(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// False, with the record untouched, when the text is empty, blank, not JSON, not a JSON object, or nested
-// deeper than MaxRecordJsonDepth.
-template <JsonRecordType T> bool FromJson(std::string_view text, T& record) {
+// The one way to parse a JSON text from outside: false, with root untouched, when the text is empty,
+// blank, not JSON, not a JSON object, nested deeper than MaxRecordJsonDepth, or too big for memory.
+inline bool ParseJsonObject(std::string_view text, nlohmann::json& root) {
     if (!JsonDepthWithin(text, MaxRecordJsonDepth)) return false;
     try {
-        const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-        if (!root.is_object()) return false;
+        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        if (!parsed.is_object()) return false;
+        root = std::move(parsed);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// False, with the record untouched, when ParseJsonObject refuses the text.
+template <JsonRecordType T> bool FromJson(std::string_view text, T& record) {
+    nlohmann::json root;
+    if (!ParseJsonObject(text, root)) return false;
+    try {
         detail::ReadJsonValue(root, record);
         return true;
     } catch (...) {

@@ -35,7 +35,8 @@ std::vector<fs::path> GameFiles(const std::string& folder) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
         std::error_code typeError;
-        if (!it->is_regular_file(typeError) || typeError) continue;
+        // A link or a pipe is no file of the game's: it is neither followed nor copied.
+        if (!it->is_regular_file(typeError) || typeError || it->is_symlink(typeError)) continue;
         if (p.filename() == LogName || p.extension() == ".tmp") continue;
         out.push_back(p);
     }

@@ -13,6 +13,9 @@ bool FileOps::CreateDirectory(const std::string& path) {
 bool FileOps::Exists(const std::string& path) {
     return Files::Exists(path);
 }
+bool FileOps::EntryExists(const std::string& path) {
+    return Files::EntryExists(path);
+}
 bool FileOps::ReadAllText(const std::string& path, std::string& out) {
     return Files::ReadAllText(path, out);
 }

@@ -10,7 +10,10 @@ public:
     virtual ~FileOps() = default;
     virtual bool DirectoryExists(const std::string& path);
     virtual bool CreateDirectory(const std::string& path);
+    // A regular file, not through a link.
     virtual bool Exists(const std::string& path);
+    // Anything at all under the name, a link or a pipe too.
+    virtual bool EntryExists(const std::string& path);
     virtual bool ReadAllText(const std::string& path, std::string& out);
     // Writes without syncing; SyncFile puts the contents on the device.
     virtual bool WriteAllText(const std::string& path, const std::string& text);

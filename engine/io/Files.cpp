@@ -2,13 +2,19 @@
 
 #include "engine/io/FileOps.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -72,7 +78,12 @@ std::string Files::Combine(std::string_view folder, std::string_view name) {
 
 bool Files::Exists(const std::string& path) {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+bool Files::EntryExists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 bool Files::DirectoryExists(const std::string& path) {
@@ -87,25 +98,83 @@ bool Files::CreateDirectory(const std::string& path) {
     return DirectoryExists(path);
 }
 
-bool Files::ReadAllText(const std::string& path, std::string& out) {
-    out.clear();
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen()) return false;
+namespace {
+
+// Reads what is left of an open file, giving up past maxBytes (a file may grow while it is read).
+ReadStatus ReadOpenFile(int fd, std::string& out, std::size_t maxBytes) {
     std::string text;
     char buffer[16384];
     for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return ReadStatus::Failed;
         }
         if (count == 0) break;
+        if (text.size() + static_cast<size_t>(count) > maxBytes) return ReadStatus::TooLarge;
         text.append(buffer, static_cast<size_t>(count));
     }
+    out = std::move(text);
+    return ReadStatus::Read;
+}
+
+void DropByteOrderMark(std::string& text) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (std::string_view(text).starts_with(byteOrderMark)) text.erase(0, byteOrderMark.size());
-    out = std::move(text);
+}
+
+// The bytes of a regular file of its own, as they are.
+ReadStatus ReadRegularFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+    out.clear();
+    // O_NONBLOCK: opening a pipe for reading must not wait for a writer. A link is refused by O_NOFOLLOW.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        return errno == ELOOP || errno == ENXIO ? ReadStatus::NotRegularFile : ReadStatus::Failed;
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return ReadStatus::Failed;
+    if (!S_ISREG(info.st_mode)) return ReadStatus::NotRegularFile;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return ReadStatus::TooLarge;
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return ReadStatus::Failed;
+    return ReadOpenFile(file.Get(), out, maxBytes);
+}
+
+} // namespace
+
+ReadStatus Files::ReadDataFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+    const ReadStatus status = ReadRegularFile(path, out, maxBytes);
+    DropByteOrderMark(out);
+    return status;
+}
+
+bool Files::ReadAllText(const std::string& path, std::string& out) {
+    return ReadDataFile(path, out) == ReadStatus::Read;
+}
+
+bool Files::ReadNamedFile(const std::string& path, std::string& out) {
+    out.clear();
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen() || ReadOpenFile(file.Get(), out, SIZE_MAX) != ReadStatus::Read) return false;
+    DropByteOrderMark(out);
     return true;
+}
+
+std::string Files::Describe(ReadStatus status) {
+    switch (status) {
+    case ReadStatus::Read:
+        return "was read";
+    case ReadStatus::Missing:
+        return "does not exist";
+    case ReadStatus::NotRegularFile:
+        return "is not a regular file";
+    case ReadStatus::TooLarge:
+        return "is larger than " + std::to_string(MaxDataFileBytes / (1024 * 1024)) + " MB";
+    case ReadStatus::Failed:
+        break;
+    }
+    return "could not be read";
 }
 
 bool Files::WriteFully(int fd, std::string_view text) {
@@ -139,7 +208,7 @@ bool Files::WriteAllText(const std::string& path, std::string_view text, bool sy
 }
 
 bool Files::SyncFile(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     return file.IsOpen() && ::fsync(file.Get()) == 0 && file.Close();
 }
 
@@ -156,26 +225,37 @@ bool Files::Link(const std::string& existing, const std::string& newName) {
     return ::link(existing.c_str(), newName.c_str()) == 0;
 }
 
-std::string Files::FreeAsideName(const std::string& path) {
+std::string Files::MakeAsideName(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".corrupt-";
+    std::vector<std::pair<std::uint64_t, fs::path>> asides;
     std::error_code error;
-    for (int n = 1; n < 1000; ++n) {
-        std::string aside = path + ".corrupt-" + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(aside, error))) return aside;
+    for (fs::directory_iterator it(ParentFolder(path), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::uint64_t n = 0;
+        const char* digits = name.data() + prefix.size();
+        const auto [rest, ec] = std::from_chars(digits, name.data() + name.size(), n);
+        if (ec == std::errc() && rest == name.data() + name.size() && digits != rest)
+            asides.emplace_back(n, it->path());
     }
-    return {};
+    std::sort(asides.begin(), asides.end());
+    // Only this game's own copies go: a folder of that name is left alone.
+    const std::size_t keep = KeptAsideFiles - 1;
+    for (std::size_t i = 0; i + keep < asides.size(); ++i)
+        Delete(asides[i].second.string());
+    const std::uint64_t next = asides.empty() ? 1 : asides.back().first + 1;
+    return path + ".corrupt-" + std::to_string(next);
 }
 
 bool Files::Copy(const std::string& source, const std::string& destination, bool overwrite) {
-    if (!Exists(source)) return false;
-    std::error_code error;
-    // A backup kept as a second name of the main file is the same file: copying onto it would copy a file
-    // onto itself, which fails. Drop that name first; the source keeps the data.
-    if (overwrite && fs::exists(destination, error) && fs::equivalent(source, destination, error)) {
-        if (!Delete(destination)) return false;
-    }
-    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    if (!fs::copy_file(source, destination, options, error) || error) return false;
-    return Files::SyncFile(destination);
+    // Read whole first: a destination that is a second name of the source (a backup kept as a link of
+    // the main file) then loses only that name when the copy is written fresh.
+    std::string text;
+    if (ReadRegularFile(source, text, MaxDataFileBytes) != ReadStatus::Read) return false;
+    if (!overwrite && EntryExists(destination)) return false;
+    return WriteAllText(destination, text, true);
 }
 
 bool Files::Move(const std::string& source, const std::string& destination) {

@@ -1,6 +1,7 @@
 #include "engine/io/SettingsStore.h"
 
 #include "engine/data/JsonNumbers.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 
@@ -77,14 +78,13 @@ nlohmann::json WriteEntry(const Value& value) {
 }
 
 // A file we cannot make sense of is kept for a look later rather than overwritten by the next save.
-void MoveAside(const std::string& path) {
-    const std::string aside = Files::FreeAsideName(path);
-    if (aside.empty())
-        Log::Warning("[Settings] Could not parse " + path + "; too many corrupt copies kept, started empty");
-    else if (Files::Move(path, aside))
-        Log::Warning("[Settings] Could not parse " + path + "; kept it as " + aside + " and started empty");
+// why: "Could not parse PATH", or what made it unreadable.
+void MoveAside(const std::string& path, const std::string& why) {
+    const std::string aside = Files::MakeAsideName(path);
+    if (Files::Move(path, aside))
+        Log::Warning("[Settings] " + why + "; kept it as " + aside + " and started empty");
     else
-        Log::Warning("[Settings] Could not parse " + path + " and could not move it aside; started empty");
+        Log::Warning("[Settings] " + why + " and could not move it aside; started empty");
 }
 
 void LoadFrom(Store& store) {
@@ -93,16 +93,23 @@ void LoadFrom(Store& store) {
     // working folder.
     if (store.Folder().empty()) return;
     const std::string path = store.FilePath();
-    if (!Files::Exists(path)) return;
     std::string text;
-    if (!Files::ReadAllText(path, text)) {
+    const ReadStatus status = Files::ReadDataFile(path, text);
+    if (status == ReadStatus::Missing) return;
+    if (status == ReadStatus::NotRegularFile || status == ReadStatus::TooLarge) {
+        // Not a settings file the game wrote: a pipe or link must not be waited on or followed, and a
+        // huge file would cost the start its time and memory at every read and save.
+        MoveAside(path, path + " " + Files::Describe(status));
+        return;
+    }
+    if (status != ReadStatus::Read) {
         Log::Warning("[Settings] Could not read " + path + "; started empty");
         return;
     }
     if (IsBlank(text)) return;
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        MoveAside(path);
+    nlohmann::json root;
+    if (!ParseJsonObject(text, root)) {
+        MoveAside(path, "Could not parse " + path);
         return;
     }
     int skipped = 0;

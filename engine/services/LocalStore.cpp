@@ -4,11 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <random>
 
 #include "engine/core/Time.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/text/Culture.h"
 
 namespace engine {
@@ -267,29 +268,41 @@ void LocalStore::OnInput() {
     later_.RunDue();
 }
 
+std::optional<LocalStore::Memory> LocalStore::ParseMemory(std::string_view text) {
+    Memory memory;
+    if (!FromJson(text, memory)) return std::nullopt;
+    memory.next = std::max<std::int64_t>(1, memory.next);
+    std::erase_if(memory.open,
+                  [](const OpenPurchase& o) { return o.productId.empty() || o.transactionId.empty(); });
+    return memory;
+}
+
 void LocalStore::Load() {
+    if (path_.empty()) return;
     std::string text;
-    if (path_.empty() || !Files::ReadAllText(path_, text)) return;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return; // a damaged file is a store that remembers nothing
-    if (j.contains("next") && j["next"].is_number_integer())
-        nextTransaction_ = std::max<std::int64_t>(1, j["next"].get<std::int64_t>());
-    if (!j.contains("open") || !j["open"].is_array()) return;
-    for (const auto& e : j["open"]) {
-        if (!e.is_object() || !e.contains("product") || !e["product"].is_string() ||
-            !e.contains("transaction") || !e["transaction"].is_string())
-            continue;
-        open_.push_back({e["product"].get<std::string>(), e["transaction"].get<std::string>()});
+    const ReadStatus status = Files::ReadDataFile(path_, text);
+    if (status == ReadStatus::Missing) return;
+    if (status != ReadStatus::Read) {
+        // The next purchase writes the file anew in its place.
+        Log::Warning("[Store] " + path_ + " " + Files::Describe(status) + "; ignored it");
+        return;
+    }
+    if (auto memory = ParseMemory(text)) {
+        nextTransaction_ = memory->next;
+        open_ = std::move(memory->open);
     }
 }
 
+// Through a synced temporary file renamed over the old one, so a kill mid-write leaves the old memory
+// whole rather than an empty file that forgets an unconfirmed purchase.
 void LocalStore::Store() const {
     if (path_.empty()) return;
-    nlohmann::json open = nlohmann::json::array();
-    for (const Open& o : open_)
-        open.push_back({{"product", o.productId}, {"transaction", o.transactionId}});
-    const nlohmann::json j = {{"next", nextTransaction_}, {"open", open}};
-    Files::WriteAllText(path_, j.dump());
+    const std::string tempPath = path_ + ".tmp";
+    const std::string text = ToJson(Memory{nextTransaction_, open_});
+    if (!Files::WriteAllText(tempPath, text) || !Files::Replace(tempPath, path_, "")) {
+        Files::Delete(tempPath);
+        Log::Warning("[Store] Could not write " + path_);
+    }
 }
 
 } // namespace engine

@@ -9,7 +9,9 @@
 // or one of a product the game does not know.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -40,6 +42,27 @@ public:
     static constexpr double PurchaseDelay = 0.5;
     static constexpr const char* FileName = "store-standin.json";
 
+    // What the store remembers across runs, as kept in its file.
+    struct OpenPurchase {
+        std::string productId;
+        std::string transactionId;
+        template <class V> void Visit(V& v) {
+            v("product", productId);
+            v("transaction", transactionId);
+        }
+    };
+    struct Memory {
+        std::int64_t next = 1; // the number of the next transaction id
+        std::vector<OpenPurchase> open;
+        template <class V> void Visit(V& v) {
+            v("next", next);
+            v("open", open);
+        }
+    };
+    // The text of the store's file read back; none for a text that is no such record (a damaged file is
+    // a store that remembers nothing). Entries without a product or a transaction are dropped.
+    static std::optional<Memory> ParseMemory(std::string_view text);
+
     // `folder` empty: the store forgets everything when the process ends.
     LocalStore(World& world, std::string folder);
     ~LocalStore() override;
@@ -64,10 +87,7 @@ public:
 
 private:
     class Controller;
-    struct Open {
-        std::string productId;
-        std::string transactionId;
-    };
+    using Open = OpenPurchase;
 
     std::shared_ptr<const Product> Find(const std::string& id) const;
     std::shared_ptr<const Product> ProductFor(const std::string& id) const;

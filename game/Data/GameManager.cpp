@@ -157,7 +157,8 @@ void GameManager::OnPause(bool paused) {
 void GameManager::OnQuit() {
     if (IsLoading) return;
     SaveEverything();
-    // The writer runs in the background; give the last save a moment to reach the disk before we exit.
-    SaveSystem::Flush(std::chrono::seconds(2));
+    // The writer runs in the background; give the last save a moment to reach the disk before we exit,
+    // and make it last through a power cut right after.
+    SaveSystem::FlushAndSyncFolder(std::chrono::seconds(2));
     RunWritesAfterSaves();
 }

@@ -1,13 +1,16 @@
 #include "game/Data/SaveSystem.h"
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/text/Unicode.h"
 
 using engine::Files;
@@ -101,6 +104,21 @@ bool pathsSet = false;
 // the two never overlap, but they run on different threads.
 std::atomic<bool> mainIsOurs{false};
 
+// Whether the last write failed; under ioLock.
+bool failing = false;
+
+// A session on a full disk or in a read-only folder would otherwise lose every save in silence; once is
+// enough to tell, and the next landing save says it is over. failure: empty when the write landed.
+void NoteOutcome(const std::string& failure) {
+    if (failure.empty()) {
+        if (failing) engine::Log::Info("[Save] Saving works again");
+        failing = false;
+    } else if (!failing) {
+        failing = true;
+        engine::Log::Warning("[Save] Saving fails: " + failure);
+    }
+}
+
 } // namespace
 
 std::string SaveSystem::folder;
@@ -128,6 +146,7 @@ void SaveSystem::UseFolder(const std::string& folderPath, std::shared_ptr<SaveFi
     tempPath = Files::Combine(folder, "saveData.tmp");
     Ops() = ops ? std::move(ops) : std::make_shared<SaveFileOps>();
     mainIsOurs = false;
+    failing = false;
 }
 
 void SaveSystem::SaveGame(const SaveData& record) {
@@ -137,6 +156,13 @@ void SaveSystem::SaveGame(const SaveData& record) {
 
 bool SaveSystem::Flush(std::chrono::milliseconds timeout) {
     return SaveWriter::Get().WaitIdle(timeout);
+}
+
+bool SaveSystem::FlushAndSyncFolder(std::chrono::milliseconds timeout) {
+    if (!Flush(timeout)) return false;
+    EnsurePaths();
+    std::lock_guard lock(ioLock);
+    return Ops()->SyncFolder(folder);
 }
 
 std::uint64_t SaveSystem::LastRequested() {
@@ -150,26 +176,33 @@ bool SaveSystem::WriteText(const std::string& text) {
     EnsurePaths();
     std::lock_guard lock(ioLock);
     SaveFileOps& ops = *Ops();
-    if (!ops.DirectoryExists(folder) && !ops.CreateDirectory(folder)) return false;
-
-    const auto drop = [&] {
+    const auto fail = [&](const std::string& what) {
+        // errno first: the clean-up below may change it.
+        const std::string why = std::error_code(errno, std::generic_category()).message();
         ops.Unlink(tempPath);
+        NoteOutcome(what + " (" + why + ")");
         return false;
     };
+    if (!ops.DirectoryExists(folder) && !ops.CreateDirectory(folder))
+        return fail("could not make the folder " + folder);
+
     ops.OnStep(2);
-    if (!ops.WriteAllText(tempPath, text) || !ops.SyncFile(tempPath)) return drop();
-    if (!mainIsOurs && ops.Exists(savePath)) {
+    if (!ops.WriteAllText(tempPath, text) || !ops.SyncFile(tempPath))
+        return fail("could not write " + tempPath);
+    if (!mainIsOurs && ops.EntryExists(savePath)) {
         ops.OnStep(3);
         // The main file is kept under a name of its own; that rename must be on the device before the new
         // main file takes the name, or a power cut could leave the new file over the old one.
-        const std::string aside = engine::Files::FreeAsideName(savePath);
-        if (aside.empty() || !ops.Rename(savePath, aside) || !ops.SyncFolder(folder)) return drop();
+        const std::string aside = engine::Files::MakeAsideName(savePath);
+        if (!ops.Rename(savePath, aside) || !ops.SyncFolder(folder))
+            return fail("could not set " + savePath + " aside as " + aside);
     }
     ops.OnStep(4);
     // No folder sync after the renames: the files they name are synced already, so a power cut before the
     // file system writes the folder out (within seconds) leaves the previous save and its backup, whole.
-    if (!ops.ReplaceWithBackup(tempPath, savePath, backupPath)) return drop();
+    if (!ops.ReplaceWithBackup(tempPath, savePath, backupPath)) return fail("could not replace " + savePath);
     mainIsOurs = true;
+    NoteOutcome("");
     return true;
 }
 

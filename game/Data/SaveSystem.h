@@ -1,12 +1,14 @@
 #pragma once
 // Keeps the save record on the device: writes go through a temporary file to the main file, keeping the
 // previous main file as the backup; loads read the main file, else the backup, off the main thread.
-// Nothing is logged and no failure reaches the caller: a lost save is lost, a failed load gives none.
+// No failure reaches the caller: a lost save is lost, a failed load gives none. The log says once that
+// saving fails, and why, and once again when a save lands again.
 //
 // A good backup is never traded for a main file the session did not load (it did not parse, could not be
-// read, or was blank): the first save moves that file aside to "saveData.json.corrupt-N" and leaves the
-// backup as it is. A main file that failed to read only once may well be newer than the backup the session
-// started from; this way it is kept, not overwritten.
+// read, was blank, too large, or no regular file at all): the first save moves that entry aside to
+// "saveData.json.corrupt-N" (the newest few are kept) and leaves the backup as it is. A main file that failed
+// to read only once may well be newer than the backup the session started from; this way it is kept, not
+// overwritten.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -37,6 +39,9 @@ public:
     // Waits until every queued write is on the disk, or the time runs out; true when the queue is empty.
     // The quit save uses it so the last save is not lost when the process ends.
     static bool Flush(std::chrono::milliseconds timeout);
+    // Flush, then the folder's names put on the device once, so the session's last save survives a power
+    // cut right after the game ends. For the quit only: autosaves go without it.
+    static bool FlushAndSyncFolder(std::chrono::milliseconds timeout);
 
     // Save requests are numbered from 1 in the order made. LastWritten is the newest whose text reached
     // the disk, so a caller can wait until a change of its own is safe (a store purchase is confirmed

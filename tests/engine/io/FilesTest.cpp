@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
 using engine::Files;
+using engine::ReadStatus;
 
 namespace {
 
@@ -137,6 +144,109 @@ TEST_F(FilesTest, PersistentDataPathIsWhatTheAppSet) {
     Files::SetPersistentDataPath(folder.Path());
     EXPECT_EQ(Files::PersistentDataPath(), folder.Path());
     Files::SetPersistentDataPath(before);
+}
+
+// Whatever sits under a data-file name, a read answers at once and reads only a regular file of its own.
+TEST_F(FilesTest, ReadDataFileReadsOnlyRegularFilesUpToTheCap) {
+    ASSERT_TRUE(Files::WriteAllText(backupPath, "12345678"));
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+        std::size_t cap;
+        ReadStatus expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, 8, ReadStatus::Missing},
+        {"a file at the cap", [&](const std::string& p) { Files::Copy(backupPath, p, true); }, 8,
+         ReadStatus::Read},
+        {"a file one byte over", [&](const std::string& p) { Files::Copy(backupPath, p, true); }, 7,
+         ReadStatus::TooLarge},
+        // Sparse: costs no disk, and an old read would have tried to hold all of it.
+        {"a 100 MB file",
+         [](const std::string& p) {
+             ASSERT_TRUE(Files::WriteAllText(p, ""));
+             ASSERT_EQ(::truncate(p.c_str(), 100 << 20), 0);
+         },
+         Files::MaxDataFileBytes, ReadStatus::TooLarge},
+        {"a link to a file",
+         [&](const std::string& p) { ASSERT_EQ(::symlink(backupPath.c_str(), p.c_str()), 0); }, 8,
+         ReadStatus::NotRegularFile},
+        {"a link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         Files::MaxDataFileBytes, ReadStatus::NotRegularFile},
+        {"a pipe without writer", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, 8,
+         ReadStatus::NotRegularFile},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, 8,
+         ReadStatus::NotRegularFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files::Delete(mainPath);
+        std::filesystem::remove_all(mainPath);
+        c.plant(mainPath);
+        std::string out = "stale";
+        EXPECT_EQ(Files::ReadDataFile(mainPath, out, c.cap), c.expected);
+        EXPECT_EQ(out, c.expected == ReadStatus::Read ? "12345678" : "");
+    }
+}
+
+// A write under a name that is a link replaces the link and leaves its target alone, whether it is
+// written directly, copied onto, or made by a copy that must not overwrite.
+TEST_F(FilesTest, WritesNeverGoThroughALink) {
+    const std::string target = folder.File("elsewhere.txt");
+    ASSERT_TRUE(Files::WriteAllText(target, "untouched"));
+    ASSERT_TRUE(Files::WriteAllText(backupPath, "copied"));
+    ASSERT_EQ(::symlink(target.c_str(), mainPath.c_str()), 0);
+    EXPECT_FALSE(Files::Exists(mainPath)) << "a link to a file is no file of ours";
+    EXPECT_TRUE(Files::EntryExists(mainPath));
+    EXPECT_FALSE(Files::Copy(backupPath, mainPath, false)) << "the link counts as an existing name";
+    ASSERT_TRUE(Files::WriteAllText(mainPath, "written"));
+    EXPECT_EQ(Read(mainPath), "written");
+    Files::Delete(mainPath);
+    ASSERT_EQ(::symlink(target.c_str(), mainPath.c_str()), 0);
+    ASSERT_TRUE(Files::Copy(backupPath, mainPath, true));
+    EXPECT_EQ(Read(mainPath), "copied");
+    EXPECT_EQ(Read(target), "untouched");
+
+    const std::string dangling = folder.File("dangling");
+    ASSERT_EQ(::symlink(folder.File("made-through-link").c_str(), dangling.c_str()), 0);
+    EXPECT_FALSE(Files::Copy(backupPath, dangling, false));
+    EXPECT_FALSE(Files::EntryExists(folder.File("made-through-link")));
+}
+
+// The set-aside names never run out, the newest few copies stay and the oldest go.
+TEST_F(FilesTest, AsideNamesNeverRunOutAndKeepTheNewestFew) {
+    struct Case {
+        std::vector<int> present;
+        int next;
+        std::vector<int> keptAfter;
+    };
+    const auto range = [](int from, int to) {
+        std::vector<int> out;
+        for (int n = from; n <= to; ++n)
+            out.push_back(n);
+        return out;
+    };
+    const Case cases[] = {
+        {{}, 1, {}},
+        {{1, 2}, 3, {1, 2}},
+        {{2, 7}, 8, {2, 7}},
+        {range(1, 999), 1000, range(996, 999)},
+        {{3, 10, 11, 12, 40, 41}, 42, {11, 12, 40, 41}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        enginetest::TempFolder dir;
+        const std::string path = dir.File("saveData.json");
+        for (int n : c.present)
+            ASSERT_TRUE(Files::WriteAllText(path + ".corrupt-" + std::to_string(n), "x", false));
+        ASSERT_TRUE(Files::WriteAllText(path + ".corrupt-note", "not a copy of ours", false));
+        EXPECT_EQ(Files::MakeAsideName(path), path + ".corrupt-" + std::to_string(c.next));
+        std::vector<int> kept;
+        for (int n = 1; n <= 1000; ++n)
+            if (Files::EntryExists(path + ".corrupt-" + std::to_string(n))) kept.push_back(n);
+        EXPECT_EQ(kept, c.keptAfter);
+        EXPECT_TRUE(Files::Exists(path + ".corrupt-note"));
+    }
 }
 
 } // namespace

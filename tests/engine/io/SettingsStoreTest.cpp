@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using engine::Files;
@@ -145,6 +148,51 @@ TEST_F(SettingsStoreTest, SaveFailsWhenTheFolderCannotBeMade) {
     SettingsStore::SetInt("x", 2);
     EXPECT_FALSE(SettingsStore::Save());
     EXPECT_EQ(SettingsStore::GetInt("x"), 2); // still held in memory
+}
+
+// Entries the game never writes as its settings: a pipe would stall the start, a link be followed and a
+// huge file (100 MB took the start 49 s) be read and written whole at every save. Each is set aside at
+// once with a log line; the settings start empty and the next save lands in a file of its own.
+TEST_F(SettingsStoreTest, APipeLinkOrHugeFileIsSetAsideAndTheStoreStartsEmpty) {
+    const std::string other = folder.File("other.json");
+    ASSERT_TRUE(Files::WriteAllText(other, R"({"MusicVolume":{"float":0.5}})"));
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"link", [&](const std::string& p) { ASSERT_EQ(::symlink(other.c_str(), p.c_str()), 0); },
+         "is not a regular file"},
+        {"100 MB",
+         [](const std::string& p) {
+             ASSERT_TRUE(Files::WriteAllText(p, "{}"));
+             ASSERT_EQ(::truncate(p.c_str(), 100 << 20), 0);
+         },
+         "is larger than 4 MB"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        c.plant(SettingsPath());
+        Restart();
+        EXPECT_FALSE(SettingsStore::HasKey("MusicVolume"));
+        const std::string aside = SettingsPath() + ".corrupt-" + std::to_string(++n);
+        EXPECT_EQ(warnings, std::vector<std::string>{"[Settings] " + SettingsPath() + " " + c.why +
+                                                     "; kept it as " + aside + " and started empty"});
+        EXPECT_TRUE(Files::EntryExists(aside));
+        SettingsStore::SetInt("x", n);
+        ASSERT_TRUE(SettingsStore::Save());
+        Restart();
+        EXPECT_EQ(SettingsStore::GetInt("x"), n);
+        Files::Delete(SettingsPath());
+    }
+    std::string text;
+    ASSERT_TRUE(Files::ReadAllText(other, text));
+    EXPECT_EQ(text, R"({"MusicVolume":{"float":0.5}})") << "the link's target is untouched";
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 // it, across instances through its file, until confirmed; modes decline, cancel or delay purchases.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/services/LocalStore.h"
 #include "tests/engine/io/TempFolder.h"
 
@@ -158,6 +162,82 @@ TEST_F(LocalStoreTest, ADamagedFileIsAStoreThatRemembersNothing) {
     EXPECT_TRUE(Open()->UnconfirmedProductIds().empty());
     Files::WriteAllText(folder.File(LocalStore::FileName),
                         R"({"open":[{"product":5},{"product":"5k_dc","transaction":"T9"}]})");
+    EXPECT_EQ(Open()->UnconfirmedProductIds(), std::vector<std::string>{"5k_dc"});
+}
+
+// The file as text: what a run reads back of the store's memory.
+TEST(LocalStoreMemory, ParseKeepsWholeEntriesAndRefusesWhatIsNoRecord) {
+    struct Case {
+        const char* text;
+        bool parses;
+        std::int64_t next;
+        std::vector<std::string> transactions;
+    };
+    const std::string deep = "{\"open\":" + std::string(100, '[') + std::string(100, ']') + "}";
+    const Case cases[] = {
+        {R"({"next":4,"open":[{"product":"5k_dc","transaction":"T3"}]})", true, 4, {"T3"}},
+        {R"({"open":[{"product":5},{"product":"18k_dc"},{"transaction":"T2"},7,)"
+         R"({"product":"5k_dc","transaction":"T9"}]})",
+         true,
+         1,
+         {"T9"}},
+        {R"({"next":-3,"open":{}})", true, 1, {}},
+        {R"({"next":"many"})", true, 1, {}},
+        {"{}", true, 1, {}},
+        {"", false, 0, {}},
+        {"{not json", false, 0, {}},
+        {"[1,2]", false, 0, {}},
+        {deep.c_str(), false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto memory = LocalStore::ParseMemory(c.text);
+        ASSERT_EQ(memory.has_value(), c.parses);
+        if (!memory) continue;
+        EXPECT_EQ(memory->next, c.next);
+        std::vector<std::string> transactions;
+        for (const auto& o : memory->open)
+            transactions.push_back(o.transactionId);
+        EXPECT_EQ(transactions, c.transactions);
+    }
+}
+
+// A pipe would stall the start for ever and a link to /dev/zero read until memory ran out: both are
+// refused at once, said in the log, and replaced by the next write.
+TEST_F(LocalStoreTest, APipeOrEndlessLinkAsTheFileIsIgnoredAndReplaced) {
+    const std::string path = folder.File(LocalStore::FileName);
+    for (const char* planted : {"pipe", "/dev/zero"}) {
+        SCOPED_TRACE(planted);
+        Files::Delete(path);
+        if (std::string(planted) == "pipe")
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+        std::vector<std::string> warnings;
+        Log::SetStderrEnabled(false);
+        const int sink = Log::AddSink([&](LogLevel level, std::string_view m) {
+            if (level == LogLevel::Warning) warnings.emplace_back(m);
+        });
+        auto store = Open();
+        Log::RemoveSink(sink);
+        Log::SetStderrEnabled(true);
+        EXPECT_TRUE(store->UnconfirmedProductIds().empty());
+        EXPECT_EQ(warnings,
+                  std::vector<std::string>{"[Store] " + path + " is not a regular file; ignored it"});
+        store->Deliver("5k_dc");
+        EXPECT_TRUE(Files::Exists(path)) << "written as a file of its own";
+        EXPECT_EQ(Open()->UnconfirmedProductIds(), std::vector<std::string>{"5k_dc"});
+    }
+}
+
+// The memory is replaced whole or not at all: a write that cannot finish leaves the last one intact.
+TEST_F(LocalStoreTest, AWriteThatCannotFinishKeepsThePreviousMemory) {
+    Open()->Deliver("5k_dc");
+    // A folder where the temporary file would go makes every later write fail before the rename.
+    std::filesystem::create_directory(folder.File(std::string(LocalStore::FileName) + ".tmp"));
+    Log::SetStderrEnabled(false);
+    Open()->Deliver("18k_dc");
+    Log::SetStderrEnabled(true);
     EXPECT_EQ(Open()->UnconfirmedProductIds(), std::vector<std::string>{"5k_dc"});
 }
 

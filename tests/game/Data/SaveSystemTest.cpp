@@ -9,7 +9,15 @@
 #include "game/Data/SaveSystem.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/io/Log.h"
 
 namespace {
 
@@ -161,17 +169,26 @@ TEST_F(SaveStore, LoadWithoutAQueueRunsTheCallbackOnTheWorker) {
 
 // Fault injection ------------------------------------------------------------------------------------
 
+// The failures below are logged on purpose; they need not fill the test output.
+struct QuietLog {
+    QuietLog() { engine::Log::SetStderrEnabled(false); }
+    ~QuietLog() { engine::Log::SetStderrEnabled(true); }
+};
+
 // Fails the chosen call of a file step (or every call of it), and reads of one file.
 class FaultyOps : public SaveFileOps {
 public:
     std::map<std::string, int> fail; // step -> the call that fails, counting from 1; 0: every call
     std::map<std::string, int> calls;
     std::string unreadable;
+    int error = EIO; // what a failing step leaves in errno
 
     bool Fails(const std::string& step) {
         const int n = ++calls[step];
         const auto found = fail.find(step);
-        return found != fail.end() && (found->second == 0 || found->second == n);
+        const bool fails = found != fail.end() && (found->second == 0 || found->second == n);
+        if (fails) errno = error;
+        return fails;
     }
     bool CreateDirectory(const std::string& p) override {
         return !Fails("mkdir") && SaveFileOps::CreateDirectory(p);
@@ -248,6 +265,7 @@ TEST(SaveStoreFaults, EachInjectedFailureLeavesFilesThatLoadARecordTheGameHad) {
         {"unreadable main, nothing fails", Main::Unreadable, {}, 3, 1, 5, Absent, 3},
         {"unreadable main, temp write", Main::Unreadable, {{"write", 0}}, 5, 1, Absent, Absent, 5},
     };
+    const QuietLog quiet;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::World world;
@@ -280,6 +298,7 @@ TEST(SaveStoreFaults, EachInjectedFailureLeavesFilesThatLoadARecordTheGameHad) {
 }
 
 TEST(SaveStoreFaults, AFolderThatCannotBeMadeWritesNothing) {
+    const QuietLog quiet;
     engine::World world;
     auto ops = std::make_shared<FaultyOps>();
     TempSaveFolder dir(ops);
@@ -305,6 +324,115 @@ TEST(SaveStoreFaults, AnUnreadableMainIsKeptAndEverySaveOfTheSessionLands) {
     EXPECT_EQ(Holds(dir, "saveData.bak.json"), 2);
     EXPECT_EQ(Holds(dir, "saveData.json.corrupt-1"), 5)
         << "the file the session could not read is kept whole";
+}
+
+// A main file that is no regular file of its own, or too large to be a record, is not read (a pipe does
+// not stall the load, /dev/zero does not exhaust memory, a huge file ends in no bad_alloc that would skip
+// the backup): the backup loads, and the first save sets the entry aside, never writing through it.
+TEST_F(SaveStore, AMainThatIsNoFileOfItsOwnOrTooLargeFallsBackToTheBackup) {
+    const std::string elsewhere = dir.File("elsewhere.json");
+    dir.Write("elsewhere.json", SaveDataToText(Record(77)));
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    };
+    const Case cases[] = {
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to a record",
+         [&](const std::string& p) { ASSERT_EQ(::symlink(elsewhere.c_str(), p.c_str()), 0); }},
+        {"link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"100 MB",
+         [](const std::string& p) {
+             engine::Files::WriteAllText(p, "{");
+             ASSERT_EQ(::truncate(p.c_str(), 100 << 20), 0);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.File("saveData.json"));
+        c.plant(dir.File("saveData.json"));
+        dir.Write("saveData.bak.json", SaveDataToText(Record(8)));
+        SaveSystem::UseFolder(dir.path); // a new session
+        auto loaded = Load();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->Stats.TotalSubs, 8);
+        Save(9);
+        EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 9);
+        EXPECT_EQ(SubsIn(dir.Read("saveData.bak.json")), 8);
+        EXPECT_FALSE(std::filesystem::is_symlink(dir.File("saveData.json")));
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(dir.File("saveData.json.corrupt-" + std::to_string(++n)))));
+    }
+    EXPECT_EQ(SubsIn(dir.Read("elsewhere.json")), 77) << "the link's target is untouched";
+}
+
+// With 999 set-aside copies beside a broken main the names once ran out and every save was dropped.
+TEST_F(SaveStore, SavesLandBesideAThousandSetAsideCopiesAndOnlyTheNewestStay) {
+    for (int n = 1; n <= 999; ++n)
+        engine::Files::WriteAllText(dir.File("saveData.json.corrupt-" + std::to_string(n)), "{old", false);
+    dir.Write("saveData.json", "{broken");
+    EXPECT_FALSE(Load());
+    Save(4);
+    EXPECT_EQ(SubsIn(dir.Read("saveData.json")), 4);
+    EXPECT_EQ(dir.Read("saveData.json.corrupt-1000"), "{broken");
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        kept += entry.path().filename().string().starts_with("saveData.json.corrupt-");
+    EXPECT_EQ(kept, engine::Files::KeptAsideFiles);
+}
+
+// A full disk or a read-only folder is said once, with why, while the session goes on; the first save
+// that lands again says so once.
+TEST(SaveStoreFaults, SavingThatFailsIsLoggedOnceAndOnceAgainWhenItWorks) {
+    engine::World world;
+    auto ops = std::make_shared<FaultyOps>();
+    TempSaveFolder dir(ops);
+    std::vector<std::string> lines;
+    const QuietLog quiet;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view m) {
+        if (m.starts_with("[Save]")) lines.emplace_back(m);
+    });
+    const auto saves = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            SaveSystem::SaveGame(Record(i));
+            ASSERT_TRUE(SaveSystem::Flush(std::chrono::seconds(10)));
+        }
+    };
+    saves(1);
+    ops->error = ENOSPC;
+    ops->fail = {{"write", 0}};
+    saves(3);
+    ops->fail.clear();
+    saves(2);
+    ops->error = EROFS;
+    ops->fail = {{"rename", 0}};
+    saves(2);
+    engine::Log::RemoveSink(sink);
+    const std::string noSpace = std::error_code(ENOSPC, std::generic_category()).message();
+    const std::string readOnly = std::error_code(EROFS, std::generic_category()).message();
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "[Save] Saving fails: could not write " + dir.File("saveData.tmp") + " (" + noSpace + ")",
+            "[Save] Saving works again",
+            "[Save] Saving fails: could not replace " + dir.File("saveData.json") + " (" + readOnly + ")",
+        }));
+}
+
+// Only the quit puts the folder on the device; autosaves leave it to the file system.
+TEST(SaveStoreFaults, OnlyTheLastSaveOfASessionSyncsTheFolder) {
+    engine::World world;
+    auto ops = std::make_shared<FaultyOps>();
+    TempSaveFolder dir(ops);
+    for (int subs = 1; subs <= 3; ++subs)
+        SaveSystem::SaveGame(Record(subs));
+    ASSERT_TRUE(SaveSystem::Flush(std::chrono::seconds(10)));
+    EXPECT_EQ(ops->calls["syncdir"], 0);
+    SaveSystem::SaveGame(Record(4));
+    ASSERT_TRUE(SaveSystem::FlushAndSyncFolder(std::chrono::seconds(10)));
+    EXPECT_EQ(ops->calls["syncdir"], 1);
+    EXPECT_EQ(Holds(dir, "saveData.json"), 4);
 }
 
 } // namespace
