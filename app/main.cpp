@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Options.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/RunLoop.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     engine::CoreLog::SetSink([](std::string_view message) { engine::Log::Error(message); });
     if (!folder.note.empty()) engine::Log::Info(folder.note);
 
+    engine::QuitSignals::Install();
     std::unique_ptr<engine::Platform> platform;
     if (options.headless)
         platform = std::make_unique<engine::HeadlessPlatform>(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/QuitSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorkerPool.h"
@@ -36,6 +37,10 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
             if (!bounded && stopWhen && stopWhen()) break;
             platform.PumpEvents(world);
             if (world.QuitRequested()) break;
+            if (QuitSignals::Received()) {
+                spent("a quit signal arrived");
+                break;
+            }
             // Headless frames run far faster than real time; letting background jobs finish between
             // frames keeps a run repeatable and its game time meaningful.
             WorkerPool::Shared().WaitIdle();
@@ -45,9 +50,9 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
         }
     } else {
         double last = platform.NowSeconds();
-        while (!world.QuitRequested()) {
+        while (!world.QuitRequested() && !QuitSignals::Received()) {
             platform.PumpEvents(world);
-            if (world.QuitRequested()) break;
+            if (world.QuitRequested() || QuitSignals::Received()) break;
             const double now = platform.NowSeconds();
             // A long stall (a dragged window, a debugger) must not fast-forward the game in one frame.
             const float dt = static_cast<float>(std::clamp(now - last, 0.0, 0.25));

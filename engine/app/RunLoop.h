@@ -1,5 +1,6 @@
 #pragma once
-// Runs frames until the window closes (or, headless, until the frame or time budget is spent).
+// Runs frames until the window closes (or, headless, until the frame or time budget is spent), or until
+// a quit signal arrives (engine/app/QuitSignals.h).
 #include <functional>
 #include <string>
 
