@@ -14,6 +14,7 @@
 #include "game/Audio/AudioPlayer.h"
 #include "game/Data/GameManager.h"
 #include "game/Monetization/AdManager.h"
+#include "game/Saving/SaveSteps.h"
 #include "game/UI/StartScene.h"
 #include "scenes/VolumeRow.h"
 #include "scenes/art/ArtLibrary.h"
@@ -84,7 +85,9 @@ void BuildSoundPlayers(World& w) {
 
 void BuildTitleScene(World& w) {
     // The game manager lives here so the save is read while the room is on its way.
-    w.CreateObject("GameManager")->AddComponent<GameManager>();
+    auto* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
+    gm->restoreSteps = SaveSteps::BuildRestoreSteps();
+    gm->refreshBlocks = SaveSteps::BuildRefreshBlocks();
     // Kept alive like the game manager; the title scene is built once a run, so there is never a second.
     auto* ads = w.CreateObject("AdManager")->AddComponent<AdManager>();
     ads->androidGameId =

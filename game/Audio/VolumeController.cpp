@@ -1,10 +1,9 @@
 #include "game/Audio/VolumeController.h"
 
-#include "game/House/GenericFurnitureInteraction.h"
-
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ILocalSfxSource.h"
 #include "game/Audio/StoredVolume.h"
 
 void VolumeController::OnStart() {
@@ -51,9 +50,8 @@ void VolumeController::ApplyVolume(float v, bool updatePrefs, bool propagate) {
 void VolumeController::UpdateFurnitureSFX(float v) {
     // Furniture with a looping sound of its own plays it on its own source, so it follows the effects
     // volume only through this.
-    for (GenericFurnitureInteraction* f : Owner().GetWorld().FindAll<GenericFurnitureInteraction>()) {
-        if (f->volumeType == Audio::VolumeType::SFX && f->loopAudioOnArrive) f->SetLocalSfxVolume(v);
-    }
+    for (ILocalSfxSource* source : Owner().GetWorld().FindAll<ILocalSfxSource>())
+        source->FollowSfxVolume(v);
 }
 
 void VolumeController::UpdateAllSliders(float v) {

@@ -10,7 +10,7 @@
 #include "engine/io/Log.h"
 #include "game/Data/RewardClaims.h"
 #include "game/Data/SaveSystem.h"
-#include "game/House/IFurnitureInteraction.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 
 using engine::Routine;
 using engine::WaitFrame;
@@ -26,12 +26,6 @@ void GameManager::OnCreate() {
     }
     Instance = this;
     Owner().GetWorld().KeepAlive(&Owner());
-    if (!listsBuilt) {
-        // Scene code or a test may have set its own lists before creation; otherwise take the game's.
-        if (restoreSteps.empty()) restoreSteps = BuildRestoreSteps();
-        if (refreshBlocks.empty()) refreshBlocks = BuildRefreshBlocks();
-        listsBuilt = true;
-    }
 }
 
 void GameManager::OnStart() {

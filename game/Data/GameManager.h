@@ -46,10 +46,8 @@ public:
     SaveData* GetCurrentSave();
     IFurnitureInteraction* FindBed() const;
 
-    // The ordered lists; each later owner adds its entry in GameManagerSteps.cpp.
-    static std::vector<RestoreStep> BuildRestoreSteps();
-    static std::vector<RefreshBlock> BuildRefreshBlocks();
-    // Tests replace the lists to exercise the framework alone.
+    // The ordered lists, set before creation: the scene gives the game's (SaveSteps), tests their own to
+    // exercise the framework alone. Empty lists restore and refresh nothing.
     std::vector<RestoreStep> restoreSteps;
     std::vector<RefreshBlock> refreshBlocks;
 
@@ -75,5 +73,4 @@ private:
 
     std::optional<SaveData> currentSave;
     std::vector<std::string> stepsRun;
-    bool listsBuilt = false;
 };

@@ -12,9 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Data/GameManager.h"
-#include "game/House/PlayerMovement.h"
 
 engine::Handle<CameraFollow> CameraFollow::Instance;
+engine::Event<bool> CameraFollow::OnCameraModeToggled;
 
 bool CameraFollow::CameraModeActive() {
     return Instance && Instance->cameraModeActive;
@@ -163,13 +163,8 @@ void CameraFollow::EndPan() {
 
 void CameraFollow::ToggleCameraMode() {
     cameraModeActive = !cameraModeActive;
-    PlayerMovement* player = PlayerMovement::Instance.Get();
-    if (cameraModeActive) {
-        if (player) player->ForceIdleForCameraMode();
-    } else {
-        if (player) player->OnExitCameraMode();
-        manualPanActive = false;
-    }
+    OnCameraModeToggled.Raise(cameraModeActive);
+    if (!cameraModeActive) manualPanActive = false;
 }
 
 void CameraFollow::RestoreSavedX(float x) {

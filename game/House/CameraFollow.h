@@ -4,6 +4,7 @@
 // glides back to the character. Camera mode detaches it from the character: a drag may then start anywhere
 // on the room's background.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec.h"
 
@@ -34,6 +35,9 @@ public:
 
     static bool CameraModeActive();
     static bool IsPanning();
+    // Raised by ToggleCameraMode with the new mode, before the camera lets go of a hand pan: the player
+    // stops for camera mode and brings its hold buttons back after it.
+    static engine::Event<bool> OnCameraModeToggled;
     void ToggleCameraMode();
     // Ends a hand pan (unless in camera mode), so the camera follows again from the next frame.
     void ResumeFollowPlayer();

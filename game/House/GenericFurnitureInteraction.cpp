@@ -91,6 +91,10 @@ void GenericFurnitureInteraction::OpenUI() {
     if (tutorial && tutorial->IsPCTutorialActive()) tutorial->OnPCTutorialComplete();
 }
 
+void GenericFurnitureInteraction::FollowSfxVolume(float v) {
+    if (volumeType == Audio::VolumeType::SFX && loopAudioOnArrive) SetLocalSfxVolume(v);
+}
+
 void GenericFurnitureInteraction::SetLocalSfxVolume(float v) {
     if (engine::AudioSource* source = localSfxSource.Get()) source->SetVolume(v);
 }

@@ -9,8 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/Audio/ILocalSfxSource.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 #include "game/House/FurnitureSound.h"
-#include "game/House/IFurnitureInteraction.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +21,9 @@ class Light2D;
 class SceneObject;
 } // namespace engine
 
-class GenericFurnitureInteraction : public engine::Component, public IFurnitureInteraction {
+class GenericFurnitureInteraction : public engine::Component,
+                                    public IFurnitureInteraction,
+                                    public ILocalSfxSource {
 public:
     engine::Handle<engine::Animator> animator;
     std::string arriveStateName;
@@ -43,6 +46,8 @@ public:
 
     void OpenUI();
     void SetLocalSfxVolume(float v);
+    // Only an effects-volume furniture that loops its sound on arrival follows the slider.
+    void FollowSfxVolume(float v) override;
     bool HasUIPanel() const { return static_cast<bool>(uiPanel); }
 
     // Run-time parts, taken at start.

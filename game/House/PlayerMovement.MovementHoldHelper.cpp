@@ -1,17 +1,16 @@
-#include "game/House/MovementHoldHelper.h"
-
+// The hold buttons' helper, PlayerMovement::MovementHoldHelper.
 #include "game/House/PlayerMovement.h"
 
-PlayerMovement* MovementHoldHelper::Movement() {
+PlayerMovement* PlayerMovement::MovementHoldHelper::Movement() {
     if (!pm) pm = PlayerMovement::Instance;
     return pm.Get();
 }
 
-void MovementHoldHelper::OnPointerDown(const engine::PointerEventData&) {
+void PlayerMovement::MovementHoldHelper::OnPointerDown(const engine::PointerEventData&) {
     if (PlayerMovement* m = Movement()) m->BeginDirectionalHold(left);
 }
 
-void MovementHoldHelper::OnPointerUp(const engine::PointerEventData&) {
+void PlayerMovement::MovementHoldHelper::OnPointerUp(const engine::PointerEventData&) {
     PlayerMovement* m = Movement();
     if (!m) return;
     if (left) {

@@ -16,9 +16,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Data/GameManager.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 #include "game/House/CameraFollow.h"
 #include "game/House/GenericFurnitureInteraction.h"
-#include "game/House/IFurnitureInteraction.h"
 #include "game/House/IRoomTutorial.h"
 #include "game/House/SidePanelsRefresh.h"
 #include "game/Input/PlayerControls.h"
@@ -71,6 +71,14 @@ void PlayerMovement::OnCreate() {
     };
     attach(leftButton.Get(), true);
     attach(rightButton.Get(), false);
+    CameraFollow::OnCameraModeToggled.Add(this, [this](bool cameraMode) {
+        if (Instance.Get() != this) return;
+        if (cameraMode) {
+            ForceIdleForCameraMode();
+        } else {
+            OnExitCameraMode();
+        }
+    });
     // The tutorial shows them when it is ready for the player to walk.
     SetMovementButtonsVisible(false);
 }

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec.h"
-#include "game/House/MovementHoldHelper.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 class Animator;
@@ -24,7 +24,8 @@ class PlayerControls;
 
 class PlayerMovement : public engine::Component {
 public:
-    using MovementHoldHelper = ::MovementHoldHelper;
+    // Sits on a hold button and turns its pointer down and up into the hold walk (below).
+    class MovementHoldHelper;
 
     // A furniture the controller remembers; reads as none once the furniture's component is gone.
     class FurnitureRef {
@@ -120,4 +121,19 @@ private:
     bool rightHeld = false;
     bool walkTutorialNotified = false;
     bool movementButtonsWereVisible = false;
+};
+
+class PlayerMovement::MovementHoldHelper : public engine::Component,
+                                           public engine::IPointerDownHandler,
+                                           public engine::IPointerUpHandler {
+public:
+    // Taken from PlayerMovement::Instance at the first pointer event when unset.
+    engine::Handle<PlayerMovement> pm;
+    bool left = false;
+
+    void OnPointerDown(const engine::PointerEventData& e) override;
+    void OnPointerUp(const engine::PointerEventData& e) override;
+
+private:
+    PlayerMovement* Movement();
 };

@@ -1,7 +1,7 @@
 #include "game/House/SidePanelsRefresh.h"
 
-#include "game/UI/SidePanels.h"
+engine::Event<> SidePanelsRefresh::OnRefreshNeeded;
 
 void RefreshSidePanels() {
-    if (SidePanels* panels = SidePanels::Instance.Get()) panels->UpdateAllToggleButtonSprites();
+    SidePanelsRefresh::OnRefreshNeeded.Raise();
 }

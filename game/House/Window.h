@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vec.h"
 #include "engine/render/Sprite.h"
-#include "game/House/IFurnitureInteraction.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 
 namespace engine {
 class Light2D;

@@ -1,6 +1,6 @@
 // The restore steps and refresh blocks, in the order the load sequence and SaveEverything run them.
 // Each owner of a part of the record adds its entry here, and only here.
-#include "game/Data/GameManager.h"
+#include "game/Saving/SaveSteps.h"
 
 #include <cmath>
 #include <string>
@@ -10,8 +10,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Data/GameManager.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 #include "game/House/CameraFollow.h"
-#include "game/House/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
 #include "game/PC/ShopApp/Shopping.h"
 #include "game/PC/VidnookApp/Monetization.h"
@@ -225,7 +226,7 @@ void RefreshPostButtons(SaveData& save) {
 
 } // namespace
 
-std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
+std::vector<GameManager::RestoreStep> SaveSteps::BuildRestoreSteps() {
     return {
         {"LoadPlayerPositionWhenReady", [] { return static_cast<bool>(PlayerMovement::Instance); },
          LoadPlayerPosition},
@@ -241,7 +242,7 @@ std::vector<GameManager::RestoreStep> GameManager::BuildRestoreSteps() {
     };
 }
 
-std::vector<GameManager::RefreshBlock> GameManager::BuildRefreshBlocks() {
+std::vector<GameManager::RefreshBlock> SaveSteps::BuildRefreshBlocks() {
     return {
         {"LoadPlayerPositionWhenReady", RefreshPlayerPosition},
         {"LoadPayAppDataWhenReady", RefreshPayAppData},

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Data/GameManager.h"
-#include "game/House/IFurnitureInteraction.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
 
 using engine::CanvasGroup;

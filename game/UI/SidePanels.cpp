@@ -9,10 +9,11 @@
 #include "engine/ui/Image.h"
 #include "game/Data/GameManager.h"
 #include "game/Data/StoredMark.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 #include "game/House/CameraFollow.h"
-#include "game/House/IFurnitureInteraction.h"
 #include "game/House/IRoomTutorial.h"
 #include "game/House/PlayerMovement.h"
+#include "game/House/SidePanelsRefresh.h"
 
 engine::Handle<SidePanels> SidePanels::Instance;
 
@@ -55,6 +56,10 @@ void SidePanels::OnCreate() {
     wire(inventoryButton, [](SidePanels& p) { p.ToggleFurnitureByTag("Cupboard"); });
     wire(inventoryCloseButton, [](SidePanels& p) { p.CloseInventoryPanel(); });
     wire(cameraButton, [](SidePanels& p) { p.ToggleCameraMode(); });
+    // Only the panels that are SidePanels::Instance follow the room's changes.
+    SidePanelsRefresh::OnRefreshNeeded.Add(this, [this] {
+        if (Instance.Get() == this) UpdateAllToggleButtonSprites();
+    });
     UpdateAllToggleButtonSprites();
 }
 

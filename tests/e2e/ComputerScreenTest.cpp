@@ -21,7 +21,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "game/Data/GameManager.h"
-#include "game/House/IFurnitureInteraction.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
 #include "game/PC/WallooApp/PayApp.h"
 #include "scenes/ComputerScreen.h"

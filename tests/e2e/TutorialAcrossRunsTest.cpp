@@ -13,7 +13,7 @@
 #include "game/Data/GameManager.h"
 #include "game/Data/SaveData.h"
 #include "game/Data/SaveSystem.h"
-#include "game/House/IFurnitureInteraction.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 #include "game/House/PlayerMovement.h"
 #include "game/Tutorials/TutorialManager.h"
 #include "scenes/Room.h"

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/PC/VidnookApp/IStreamEarnings.h"
 
 enum class MonetizationType : int32_t {
     AdRevenue = 0,
@@ -22,7 +23,7 @@ enum class MonetizationType : int32_t {
     Merchandise = 3
 };
 
-class Monetization : public engine::Component {
+class Monetization : public IStreamEarnings {
 public:
     static constexpr int StreamCount = 4;
     static constexpr int32_t SponsorshipPostsPerDeal = 3;
@@ -86,9 +87,9 @@ public:
     void UpdateAffiliateLinksEarnings();
     void UpdateSponsorshipsEarnings();
     void UpdateMerchandiseEarnings();
-    void UpdateLockedPanels();
+    void UpdateLockedPanels() override;
     void IncrementPostCount();
-    float GetTotalEarnings() const;
+    float GetTotalEarnings() const override;
 
     bool SponsorshipsJustUnlocked() const { return sponsorshipsJustUnlocked; }
     void ConsumeSponsorshipsJustUnlockedFlag() { sponsorshipsJustUnlocked = false; }

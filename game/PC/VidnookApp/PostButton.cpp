@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/util/MathUtil.h"
-#include "game/PC/VidnookApp/PostPanelController.h"
+#include "game/PC/VidnookApp/IPostPanel.h"
 #include "game/PC/VidnookApp/VideoConfigs.h"
 
 std::vector<PostButton*> PostButton::allButtons;
@@ -41,7 +41,7 @@ void PostButton::OnCreate() {
 void PostButton::OnStart() {
     button = GetComponent<engine::Button>();
     if (engine::Button* b = button.Get()) b->onClick.AddListener(this, &PostButton::OnClick);
-    if (PostPanelController* panel = panelController.Get()) {
+    if (IPostPanel* panel = panelController.Get()) {
         panel->onBack.Add(this, &PostButton::OnPanelBack);
         panel->onVideoCompleted.Add(this, &PostButton::OnVideoCompleted);
         panel->onPanelClosed.Add(this, &PostButton::OnPanelClosed);
@@ -56,7 +56,7 @@ void PostButton::Forget() {
     std::erase(allButtons, this);
     // The static slot must not name a button that is gone.
     if (lastActivatedButton.Raw() == this) lastActivatedButton.Reset();
-    if (PostPanelController* panel = panelController.Get()) {
+    if (IPostPanel* panel = panelController.Get()) {
         panel->onBack.RemoveAllOf(this);
         panel->onVideoCompleted.RemoveAllOf(this);
         panel->onPanelClosed.RemoveAllOf(this);
@@ -96,12 +96,12 @@ std::string PostButton::FormatCooldown(float secondsLeft) {
 
 void PostButton::OnClick() {
     if (isBackground) {
-        if (PostPanelController* panel = panelController.Get()) panel->Reopen();
+        if (IPostPanel* panel = panelController.Get()) panel->Reopen();
         isBackground = false;
         return;
     }
     if (isCooldown || aVideoIsPlaying) return;
-    PostPanelController* panel = panelController.Get();
+    IPostPanel* panel = panelController.Get();
     if (!panel || configIndex < 0 || configIndex >= VideoConfigs::Count) return;
     lastActivatedButton = this;
     aVideoIsPlaying = true;

@@ -16,12 +16,12 @@ class Button;
 class Label;
 } // namespace engine
 
-class PostPanelController;
+class IPostPanel;
 
 class PostButton : public engine::Component {
 public:
     int configIndex = 0;
-    engine::Handle<PostPanelController> panelController;
+    engine::Handle<IPostPanel> panelController;
     float cooldownTime = 10.0f;
     engine::Handle<engine::Label> cooldownText;
 

@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec.h"
+#include "game/PC/VidnookApp/IPostPanel.h"
 #include "game/PC/VidnookApp/VideoConfig.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class ChatLineDatabase;
 class Monetization;
 struct VideoSessionData;
 
-class PostPanelController : public engine::Component {
+class PostPanelController : public engine::Component, public IPostPanel {
 public:
     // Builds one chat message (a label on its root) under the given parent; the scene holds it.
     using MessageTemplate = std::function<engine::SceneObject*(engine::World&, engine::SceneObject* parent)>;
@@ -69,14 +70,9 @@ public:
     engine::Handle<engine::Image> videoScreen;
     engine::Handle<engine::RectTransform> bounceBox;
 
-    // The session's video ended and was counted; the panel went to the background while its video runs;
-    // the panel was closed with no video running, or its video was dropped.
-    engine::Event<> onVideoCompleted;
-    engine::Event<> onBack;
-    engine::Event<> onPanelClosed;
-
-    void Show(const VideoConfig& config);
-    void Reopen();
+    // onVideoCompleted, onBack and onPanelClosed come with IPostPanel.
+    void Show(const VideoConfig& config) override;
+    void Reopen() override;
     void Back();
     void Close();
     void Exit();

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/text/Format.h"
 #include "engine/util/MathUtil.h"
-#include "game/PC/VidnookApp/Monetization.h"
+#include "game/PC/VidnookApp/IStreamEarnings.h"
 #include "game/PC/VidnookApp/VidnookUi.h"
 
 engine::Handle<StatsManager> StatsManager::Instance;
@@ -14,7 +14,7 @@ void StatsManager::OnCreate() {
         return;
     }
     Instance = this;
-    monetization = Owner().GetWorld().FindFirst<Monetization>();
+    monetization = Owner().GetWorld().FindFirst<IStreamEarnings>();
 }
 
 void StatsManager::OnStart() {
@@ -31,7 +31,7 @@ engine::Routine StatsManager::InitializeUIAfterMonetization() {
 }
 
 void StatsManager::UpdateUI() {
-    if (!monetization) monetization = Owner().GetWorld().FindFirst<Monetization>();
+    if (!monetization) monetization = Owner().GetWorld().FindFirst<IStreamEarnings>();
     if (monetization) {
         // Until the streams' counters are restored their sum is 0, and the restored total must stand.
         const float total = monetization->GetTotalEarnings();

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 
-class Monetization;
+class IStreamEarnings;
 
 class StatsManager : public engine::Component {
 public:
@@ -35,5 +35,5 @@ private:
     // Waits a frame so the first display comes after the monetization page's own start.
     engine::Routine InitializeUIAfterMonetization();
 
-    engine::Handle<Monetization> monetization;
+    engine::Handle<IStreamEarnings> monetization;
 };

@@ -4,7 +4,7 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/core/World.h"
 #include "game/Data/GameManager.h"
-#include "game/House/IFurnitureInteraction.h"
+#include "game/Furniture/IFurnitureInteraction.h"
 #include "tests/game/Data/SaveTestSupport.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
             gm = o->AddComponent<GameManager>();
             gm->restoreSteps = std::move(steps);
             gm->refreshBlocks = std::move(blocks);
-            // A step that never waits keeps an empty list from picking up the game's own.
+            // A step that never waits, so that every load has a step to run.
             if (gm->restoreSteps.empty()) gm->restoreSteps.push_back({"none", nullptr, nullptr});
             return o;
         });

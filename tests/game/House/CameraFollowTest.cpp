@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "game/Data/SaveData.h"
 #include "game/House/CameraFollow.h"
+#include "game/Saving/SaveSteps.h"
 #include "tests/game/House/HouseFixture.h"
 
 namespace {
@@ -180,7 +181,7 @@ TEST_F(CameraFollowTest, TheLoadTakesOnlyTheSavedXHeldBetweenTheRoomsEnds) {
         SaveData save;
         save.Player.Position = {0, -0.05f, 0};
         save.Player.CameraPosition = c.saved;
-        GameManager::BuildRestoreSteps().front().restore(save);
+        SaveSteps::BuildRestoreSteps().front().restore(save);
         EXPECT_NEAR(CamX(), c.x, 1e-5f);
         EXPECT_EQ(cameraObject->Position().y, 0.0f) << "the scene's height";
         EXPECT_EQ(cameraObject->Position().z, -10.0f) << "the scene's depth";

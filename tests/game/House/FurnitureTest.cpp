@@ -10,6 +10,7 @@
 #include "engine/render/Light2D.h"
 #include "game/Audio/AudioPlayer.h"
 #include "game/Data/SaveData.h"
+#include "game/Saving/SaveSteps.h"
 #include "scenes/audio/GeneratedSounds.h"
 #include "tests/game/House/HouseFixture.h"
 
@@ -53,7 +54,7 @@ TEST_F(Furniture, NothingOpensWhileLoadingButTheLookAndLightChange) {
     SaveData save;
     save.Player.Position = {0, -0.05f, 0};
     save.Player.InteractingFurnitureName = "StudyDesk";
-    GameManager::BuildRestoreSteps().front().restore(save);
+    SaveSteps::BuildRestoreSteps().front().restore(save);
     EXPECT_EQ(pm->GetCurrentInteractingFurniture(), study);
     EXPECT_EQ(X(), 2.5f);
     EXPECT_EQ(study->Owner().GetComponent<engine::Animator>()->CurrentStateName(), "In");
@@ -81,7 +82,7 @@ TEST_F(Furniture, TheBedRuleOfTheLoad) {
         pm->ExitInteraction();
         SaveData save;
         save.Player.Position = c.saved;
-        GameManager::BuildRestoreSteps().front().restore(save);
+        SaveSteps::BuildRestoreSteps().front().restore(save);
         EXPECT_EQ(pm->GetCurrentInteractingFurniture() == bed, c.inBed);
         const engine::Vec3 expected = c.inBed ? engine::Vec3{BedX, -0.05f, 0} : c.saved;
         EXPECT_EQ(character->Position(), expected);

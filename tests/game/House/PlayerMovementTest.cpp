@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/Data/SaveData.h"
+#include "game/Saving/SaveSteps.h"
 #include "tests/game/House/HouseFixture.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(PlayerHold, AHoldPressDropsTheWalkAndASaveThenNamesNoFurniture) {
     EXPECT_EQ(pm->GetCurrentInteractingFurniture(), nullptr);
     SaveData save;
     save.Player.InteractingFurnitureName = "PC_Desk";
-    GameManager::BuildRefreshBlocks().front().refresh(save);
+    SaveSteps::BuildRefreshBlocks().front().refresh(save);
     EXPECT_TRUE(save.Player.InteractingFurnitureName.empty());
     const float before = X();
     StepSeconds(1.0f);

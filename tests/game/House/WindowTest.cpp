@@ -18,6 +18,7 @@
 #include "game/Audio/StoredVolume.h"
 #include "game/Data/SaveData.h"
 #include "game/House/FurnitureSound.h"
+#include "game/Saving/SaveSteps.h"
 #include "scenes/audio/GeneratedSounds.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/game/House/HouseFixture.h"
@@ -224,7 +225,7 @@ TEST_F(WindowTest, TheLoadClosesASavedWindowSilentlyAndTheSaveListsIt) {
     SaveData save;
     save.Player.Position = {0, -0.05f, 0};
     save.Player.ArrivedFurnitureNames = {"WindowA"};
-    GameManager::BuildRestoreSteps().front().restore(save);
+    SaveSteps::BuildRestoreSteps().front().restore(save);
     EXPECT_TRUE(window->isClosed);
     EXPECT_EQ(Stored("WindowA"), 1);
     EXPECT_EQ(sfx->ActiveOneShots(), 0);
@@ -237,7 +238,7 @@ TEST_F(WindowTest, TheLoadClosesASavedWindowSilentlyAndTheSaveListsIt) {
     TapWorld({RealWindowX, 1});
     WalkUntilStill();
     SaveData next;
-    for (const GameManager::RefreshBlock& block : GameManager::BuildRefreshBlocks())
+    for (const GameManager::RefreshBlock& block : SaveSteps::BuildRefreshBlocks())
         block.refresh(next);
     EXPECT_EQ(next.Player.ArrivedFurnitureNames, std::vector<std::string>{"WindowA"});
 }

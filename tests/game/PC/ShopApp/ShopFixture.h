@@ -23,6 +23,7 @@
 #include "game/Monetization/AdManager.h"
 #include "game/PC/ShopApp/Shopping.h"
 #include "game/PC/WallooApp/PayApp.h"
+#include "game/Saving/SaveSteps.h"
 #include "scenes/WalletApp.h"
 #include "tests/engine/text/CultureScope.h"
 #include "tests/game/Data/SaveTestSupport.h"
@@ -64,10 +65,10 @@ protected:
             w.CreateObject("EventSystem", root)->AddComponent<engine::EventSystem>();
             if (withGameManager) {
                 auto* gm = w.CreateObject("GameManager", root)->AddComponent<GameManager>();
-                for (auto& step : GameManager::BuildRestoreSteps())
+                for (auto& step : SaveSteps::BuildRestoreSteps())
                     if (step.name == "LoadPayAppDataWhenReady" || step.name == "RestoreShopPurchases")
                         gm->restoreSteps.push_back(step);
-                for (auto& block : GameManager::BuildRefreshBlocks())
+                for (auto& block : SaveSteps::BuildRefreshBlocks())
                     if (block.afterStep == "LoadPayAppDataWhenReady") gm->refreshBlocks.push_back(block);
             }
             engine::SceneObject* wallet = w.CreateObject("WallooWindow", root);

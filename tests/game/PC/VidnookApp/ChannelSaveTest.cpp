@@ -11,6 +11,7 @@
 #include "game/PC/VidnookApp/PostButton.h"
 #include "game/PC/VidnookApp/Profile.h"
 #include "game/PC/WallooApp/PayApp.h"
+#include "game/Saving/SaveSteps.h"
 #include "scenes/VidnookChannel.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/game/PC/VidnookApp/ChannelFixture.h"
@@ -27,6 +28,8 @@ protected:
         world.Instantiate([&](engine::World& w, engine::SceneObject*) {
             engine::SceneObject* o = w.CreateObject("GameManager");
             gm = o->AddComponent<GameManager>();
+            gm->restoreSteps = SaveSteps::BuildRestoreSteps();
+            gm->refreshBlocks = SaveSteps::BuildRefreshBlocks();
             // The load restores the wallet before the channel and waits for it.
             wallet = w.CreateObject("Wallet", o)->AddComponent<PayApp>();
             // The load also waits for a post button before it restores the cooldowns.
@@ -124,7 +127,7 @@ TEST_F(ChannelSaveFixture, SaveWritesTheChannelBackAndAShortTotalsListIsIgnored)
 
 TEST(ChannelSaveOrder, RestoreStepsAndRefreshBlocksRunInTheOwnersOrder) {
     std::vector<std::string> steps;
-    for (const GameManager::RestoreStep& step : GameManager::BuildRestoreSteps())
+    for (const GameManager::RestoreStep& step : SaveSteps::BuildRestoreSteps())
         steps.push_back(step.name);
     EXPECT_EQ(steps, (std::vector<std::string>{"LoadPlayerPositionWhenReady", "RestoreShopPurchases",
                                                "LoadPayAppDataWhenReady", "LoadProfileDataWhenReady",
@@ -132,7 +135,7 @@ TEST(ChannelSaveOrder, RestoreStepsAndRefreshBlocksRunInTheOwnersOrder) {
                                                "RestorePostButtonCooldownsWhenReady",
                                                "RestoreOfflineSessionIfAny"}));
     std::vector<std::string> blocks;
-    for (const GameManager::RefreshBlock& block : GameManager::BuildRefreshBlocks())
+    for (const GameManager::RefreshBlock& block : SaveSteps::BuildRefreshBlocks())
         blocks.push_back(block.afterStep);
     EXPECT_EQ(blocks, (std::vector<std::string>{"LoadPlayerPositionWhenReady", "LoadPayAppDataWhenReady",
                                                 "LoadProfileDataWhenReady", "LoadStatsDataWhenReady",

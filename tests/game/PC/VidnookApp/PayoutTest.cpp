@@ -15,6 +15,7 @@
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/Payout.h"
 #include "game/PC/WallooApp/PayApp.h"
+#include "game/Saving/SaveSteps.h"
 #include "scenes/VidnookChannel.h"
 #include "scenes/VidnookPages.h"
 #include "scenes/WalletApp.h"
@@ -34,6 +35,7 @@ struct PayoutWorld {
             root->GetOrAddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {1460, 836});
             gm = w.CreateObject("GameManager", root)->AddComponent<GameManager>();
             gm->restoreSteps = {{"none", nullptr, nullptr}};
+            gm->refreshBlocks = SaveSteps::BuildRefreshBlocks();
             model = scenes::BuildVidnookModel(w, root);
             engine::SceneObject* walletWindow = w.CreateObject("WallooWindow", root);
             engine::SceneObject* content = w.CreateObject("WallooContent", walletWindow);

@@ -15,6 +15,7 @@
 #include "game/Data/GameManager.h"
 #include "game/Data/SaveSystem.h"
 #include "game/PC/VidnookApp/PostButton.h"
+#include "game/Saving/SaveSteps.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/game/PC/VidnookApp/PostPanelFixture.h"
 
@@ -44,6 +45,7 @@ protected:
                 engine::SceneObject* o = w.CreateObject("GameManager");
                 gm = o->AddComponent<GameManager>();
                 gm->restoreSteps = {{"none", nullptr, nullptr}};
+                gm->refreshBlocks = SaveSteps::BuildRefreshBlocks();
                 return o;
             });
         }

@@ -18,6 +18,7 @@
 #include "engine/ui/UiInput.h"
 #include "game/Data/GameManager.h"
 #include "game/PC/WallooApp/PayApp.h"
+#include "game/Saving/SaveSteps.h"
 #include "scenes/WalletApp.h"
 #include "tests/engine/text/CultureScope.h"
 #include "tests/game/Data/SaveTestSupport.h"
@@ -48,9 +49,9 @@ protected:
             w.CreateObject("EventSystem", root)->AddComponent<engine::EventSystem>();
             if (saved) {
                 auto* gm = w.CreateObject("GameManager", root)->AddComponent<GameManager>();
-                for (auto& step : GameManager::BuildRestoreSteps())
+                for (auto& step : SaveSteps::BuildRestoreSteps())
                     if (step.name == WalletStep) gm->restoreSteps.push_back(step);
-                for (auto& block : GameManager::BuildRefreshBlocks())
+                for (auto& block : SaveSteps::BuildRefreshBlocks())
                     if (block.afterStep == WalletStep) gm->refreshBlocks.push_back(block);
             }
             engine::SceneObject* window = w.CreateObject("WallooWindow", root);
