@@ -30,6 +30,7 @@
 #include "game/Data/GameManager.h"
 #include "game/Monetization/IAPManager.h"
 #include "game/PC/WallooApp/PayApp.h"
+#include "game/Saving/SaveSteps.h"
 #include "game/UI/DailyReward.h"
 #include "game/UI/InboxMessage.h"
 #include "game/UI/UISettings.h"
@@ -117,9 +118,9 @@ protected:
         world->Instantiate([&](engine::World& w, engine::SceneObject*) {
             engine::SceneObject* root = w.CreateObject("Root");
             auto* gm = w.CreateObject("GameManager", root)->AddComponent<GameManager>();
-            for (auto& step : GameManager::BuildRestoreSteps())
+            for (auto& step : SaveSteps::BuildRestoreSteps())
                 if (step.name == "LoadPayAppDataWhenReady") gm->restoreSteps.push_back(step);
-            for (auto& block : GameManager::BuildRefreshBlocks())
+            for (auto& block : SaveSteps::BuildRefreshBlocks())
                 if (block.afterStep == "LoadPayAppDataWhenReady") gm->refreshBlocks.push_back(block);
             w.CreateObject("Wallet", root)->AddComponent<PayApp>();
             w.CreateObject("Packs", root)->AddComponent<IAPManager>();
