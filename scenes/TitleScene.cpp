@@ -15,6 +15,7 @@
 #include "game/Data/GameManager.h"
 #include "game/Monetization/AdManager.h"
 #include "game/Saving/SaveSteps.h"
+#include "game/UI/RewardClaims.h"
 #include "game/UI/StartScene.h"
 #include "scenes/VolumeRow.h"
 #include "scenes/art/ArtLibrary.h"
@@ -88,6 +89,7 @@ void BuildTitleScene(World& w) {
     auto* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->restoreSteps = SaveSteps::BuildRestoreSteps();
     gm->refreshBlocks = SaveSteps::BuildRefreshBlocks();
+    gm->onRecordLoaded = RewardClaims::WriteBackToSettings;
     // Kept alive like the game manager; the title scene is built once a run, so there is never a second.
     auto* ads = w.CreateObject("AdManager")->AddComponent<AdManager>();
     ads->androidGameId =

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
-#include "game/Data/RewardClaims.h"
 #include "game/Data/SaveSystem.h"
 #include "game/Furniture/IFurnitureInteraction.h"
 
@@ -69,8 +68,7 @@ Routine GameManager::LoadGameSequence() {
 
     if (arrival->record) {
         currentSave = std::move(arrival->record);
-        // A claim whose save landed but whose settings mark did not (a kill between the two) is marked now.
-        RewardClaims::WriteBackToSettings(*currentSave);
+        if (onRecordLoaded) onRecordLoaded(*currentSave);
     } else {
         currentSave.emplace();
         co_await WaitFrame{};

@@ -50,6 +50,10 @@ public:
     // exercise the framework alone. Empty lists restore and refresh nothing.
     std::vector<RestoreStep> restoreSteps;
     std::vector<RefreshBlock> refreshBlocks;
+    // Given a record read from the disk before the restore steps run; the scene sets it to
+    // RewardClaims::WriteBackToSettings, which marks a claim whose save landed but whose settings mark did
+    // not (a kill between the two).
+    std::function<void(const SaveData&)> onRecordLoaded;
 
     void OnCreate() override;
     void OnStart() override;

@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/Data/GameManager.h"
-#include "game/Data/RewardClaims.h"
+#include "game/UI/RewardClaims.h"
 
 namespace {
 
@@ -29,14 +29,6 @@ engine::Image* ImageOf(const engine::Handle<engine::SceneObject>& o) {
 }
 
 } // namespace
-
-int64_t DailyReward::ParseStoredTicks(const std::string& text) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value <= 0 || value > DateTime::MaxTicks) return 0;
-    return value;
-}
 
 void DailyReward::OnStart() {
     if (panelRoot) panelRoot->SetActive(false);

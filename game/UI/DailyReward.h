@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "game/Monetization/AdManager.h"
+#include "game/UI/RewardClaims.h"
 
 namespace engine {
 class Button;
@@ -23,8 +24,8 @@ class SceneObject;
 class DailyReward : public engine::Component {
 public:
     static constexpr std::array<int, 7> rewards = {200, 300, 500, 700, 900, 1000, 1500};
-    static constexpr const char* DayIdxKey = "DR_DayIdx";
-    static constexpr const char* LastTicksKey = "DR_LastTicks";
+    static constexpr const char* DayIdxKey = RewardClaims::DailyDayIdxKey;       // "DR_DayIdx"
+    static constexpr const char* LastTicksKey = RewardClaims::DailyLastTicksKey; // "DR_LastTicks"
 
     engine::Handle<engine::Button> openPanelButton;
     engine::Handle<engine::Button> closeButton;
@@ -43,9 +44,8 @@ public:
     bool CanClaim() const { return canClaim_; }
     bool StreakReset() const { return streakReset_; }
 
-    // A stored tick count as the game reads it: the whole text must be a positive 64-bit integer within
-    // the clock's range, anything else counts as never claimed (0).
-    static int64_t ParseStoredTicks(const std::string& text);
+    // A stored tick count as the game reads it (RewardClaims::ParseStoredTicks).
+    static int64_t ParseStoredTicks(const std::string& text) { return RewardClaims::ParseStoredTicks(text); }
 
 private:
     void RefreshState();

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Data/GameManager.h"
-#include "game/Data/RewardClaims.h"
+#include "game/UI/RewardClaims.h"
 
 engine::Event<> InboxMessage::OnAnyMessageClaimed;
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Browser.h"
 #include "engine/ui/Button.h"
-#include "game/Data/RewardClaims.h"
+#include "game/UI/RewardClaims.h"
 
 void UISettings::OnStart() {
     for (int i = 0; i < LinkCount; ++i) {

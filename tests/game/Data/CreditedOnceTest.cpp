@@ -33,6 +33,7 @@
 #include "game/Saving/SaveSteps.h"
 #include "game/UI/DailyReward.h"
 #include "game/UI/InboxMessage.h"
+#include "game/UI/RewardClaims.h"
 #include "game/UI/UISettings.h"
 #include "tests/game/Data/SaveTestSupport.h"
 
@@ -118,6 +119,7 @@ protected:
         world->Instantiate([&](engine::World& w, engine::SceneObject*) {
             engine::SceneObject* root = w.CreateObject("Root");
             auto* gm = w.CreateObject("GameManager", root)->AddComponent<GameManager>();
+            gm->onRecordLoaded = RewardClaims::WriteBackToSettings;
             for (auto& step : SaveSteps::BuildRestoreSteps())
                 if (step.name == "LoadPayAppDataWhenReady") gm->restoreSteps.push_back(step);
             for (auto& block : SaveSteps::BuildRefreshBlocks())

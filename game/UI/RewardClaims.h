@@ -18,6 +18,13 @@ public:
     // Credits amount to the wallet, when there is one, and marks key claimed.
     static void Claim(const std::string& key, float amount);
 
+    // Where the daily reward keeps its last claim in settings (DailyReward::DayIdxKey, ::LastTicksKey).
+    static constexpr const char* DailyDayIdxKey = "DR_DayIdx";
+    static constexpr const char* DailyLastTicksKey = "DR_LastTicks";
+    // A stored tick count as the game reads it: the whole text must be a positive 64-bit integer within
+    // the clock's range, anything else counts as never claimed (0).
+    static std::int64_t ParseStoredTicks(const std::string& text);
+
     // The daily reward's last claim: the table index and midnight UTC of its day (0: none).
     struct DailyClaim {
         int dayIdx = -1;

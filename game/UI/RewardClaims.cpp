@@ -1,13 +1,13 @@
-#include "game/Data/RewardClaims.h"
+#include "game/UI/RewardClaims.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/io/SettingsStore.h"
 #include "engine/time/DateTime.h"
 #include "game/Data/GameManager.h"
 #include "game/Data/StoredMark.h"
 #include "game/PC/WallooApp/PayApp.h"
-#include "game/UI/DailyReward.h"
 
 using engine::SettingsStore;
 
@@ -28,13 +28,13 @@ void Credit(float amount) {
 }
 
 RewardClaims::DailyClaim StoredDailyClaim() {
-    return {SettingsStore::GetInt(DailyReward::DayIdxKey, -1),
-            DailyReward::ParseStoredTicks(SettingsStore::GetString(DailyReward::LastTicksKey, "0"))};
+    return {SettingsStore::GetInt(RewardClaims::DailyDayIdxKey, -1),
+            RewardClaims::ParseStoredTicks(SettingsStore::GetString(RewardClaims::DailyLastTicksKey, "0"))};
 }
 
 void WriteDailyClaim(RewardClaims::DailyClaim claim) {
-    SettingsStore::SetInt(DailyReward::DayIdxKey, claim.dayIdx);
-    SettingsStore::SetString(DailyReward::LastTicksKey, std::to_string(claim.lastTicks));
+    SettingsStore::SetInt(RewardClaims::DailyDayIdxKey, claim.dayIdx);
+    SettingsStore::SetString(RewardClaims::DailyLastTicksKey, std::to_string(claim.lastTicks));
 }
 
 // The save file is the player's to edit, like settings.json: its tick count is held to the same range.
@@ -54,6 +54,14 @@ template <class Record, class Mark> void Store(Record record, float amount, Mark
 }
 
 } // namespace
+
+std::int64_t RewardClaims::ParseStoredTicks(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value <= 0 || value > engine::DateTime::MaxTicks) return 0;
+    return value;
+}
 
 bool RewardClaims::IsClaimed(const std::string& key) {
     if (StoredMark::IsSet(key)) return true;
