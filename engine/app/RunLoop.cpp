@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -49,11 +50,11 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
             platform.Present();
         }
     } else {
-        double last = platform.NowSeconds();
+        double last = Clock::SteadySeconds();
         while (!world.QuitRequested() && !QuitSignals::Received()) {
             platform.PumpEvents(world);
             if (world.QuitRequested() || QuitSignals::Received()) break;
-            const double now = platform.NowSeconds();
+            const double now = Clock::SteadySeconds();
             // A long stall (a dragged window, a debugger) must not fast-forward the game in one frame.
             const float dt = static_cast<float>(std::clamp(now - last, 0.0, 0.25));
             last = now;

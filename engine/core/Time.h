@@ -8,7 +8,6 @@ class Time {
 public:
     // Seconds of game time since the process started running frames; kept across scene switches.
     static double SinceStart() { return now_; }
-    static float Now() { return static_cast<float>(now_); }
     // Length of the last frame in seconds.
     static float Delta() { return delta_; }
     static std::uint64_t FrameCount() { return frame_; }

@@ -1,7 +1,5 @@
 #include "engine/platform/HeadlessPlatform.h"
 
-#include <chrono>
-
 #include "engine/platform/Backend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
@@ -37,11 +35,6 @@ bool HeadlessPlatform::SaveScreenshot(const std::string& pngPath) {
 
 void HeadlessPlatform::Shutdown() {
     backend_.reset();
-}
-
-double HeadlessPlatform::NowSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace engine

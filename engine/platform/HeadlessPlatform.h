@@ -17,7 +17,6 @@ public:
     void PumpEvents(World&) override;
     void Present() override;
     bool SaveScreenshot(const std::string& pngPath) override;
-    double NowSeconds() override;
     void Shutdown() override;
 
     // Null when off-screen drawing could not start (the run goes on without pictures).

@@ -18,7 +18,6 @@ public:
     virtual void PumpEvents(World& world) = 0;
     virtual void Present() = 0;
     virtual bool SaveScreenshot(const std::string& /*pngPath*/) { return false; }
-    virtual double NowSeconds() = 0;
     virtual void Shutdown() = 0;
     // The backend the frames are drawn with; null when drawing could not start.
     virtual RenderBackend* Backend() const = 0;

@@ -9,6 +9,8 @@
 #define FLATCAST_HAS_IFADDRS 1
 #endif
 
+#include "engine/time/Clock.h"
+
 namespace engine {
 namespace {
 
@@ -68,9 +70,9 @@ std::vector<NetworkInterfaceState> SdlDeviceInfo::ListInterfaces() {
 
 NetworkReachability SdlDeviceInfo::Reachability() const {
     // Callers poll this every frame; listing the interfaces once a second is plenty.
-    const auto now = std::chrono::steady_clock::now();
+    const double now = Clock::SteadySeconds();
     std::lock_guard lock(cacheMutex_);
-    if (!cached_ || now - cachedAt_ >= std::chrono::seconds(1)) {
+    if (!cached_ || now - cachedAt_ >= 1.0) {
         cachedReachability_ = ReachabilityOf(ListInterfaces());
         cachedAt_ = now;
         cached_ = true;

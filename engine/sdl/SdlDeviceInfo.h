@@ -1,7 +1,6 @@
 #pragma once
 // The device's own report: the battery from SDL's power information, reachability from the network
 // interfaces that are up (no request is sent), the version from the build.
-#include <chrono>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -34,7 +33,7 @@ private:
     mutable std::mutex cacheMutex_;
     mutable bool cached_ = false;
     mutable NetworkReachability cachedReachability_ = NetworkReachability::NotReachable;
-    mutable std::chrono::steady_clock::time_point cachedAt_;
+    mutable double cachedAt_ = 0.0; // Clock::SteadySeconds
 };
 
 } // namespace engine

@@ -183,11 +183,6 @@ bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
     return backend_->SavePng(pngPath);
 }
 
-double SdlPlatform::NowSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 void SdlPlatform::Shutdown() {
     if (window_) AudioMixer::Install(nullptr);
     backend_.reset();

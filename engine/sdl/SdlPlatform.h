@@ -22,7 +22,6 @@ public:
     void PumpEvents(World& world) override;
     void Present() override;
     bool SaveScreenshot(const std::string& pngPath) override;
-    double NowSeconds() override;
     void Shutdown() override;
 
     SDL_Window* Window() const { return window_; }

@@ -16,6 +16,7 @@ public:
 
     static DateTime UtcNow() { return Get()->UtcNow(); }
     static DateTime LocalNow() { return Get()->LocalNow(); }
+    static double SteadySeconds() { return Get()->SteadySeconds(); }
 };
 
 } // namespace engine

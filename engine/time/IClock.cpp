@@ -10,6 +10,10 @@ DateTime IClock::LocalNow() const {
     return ToLocal(UtcNow());
 }
 
+double IClock::SteadySeconds() const {
+    return static_cast<double>(UtcNowTicks()) / static_cast<double>(DateTime::TicksPerSecond);
+}
+
 DateTime IClock::ToLocal(const DateTime& time) const {
     if (time.kind == DateTimeKind::Local) return time;
     const DateTime local = time.AddTicks(UtcOffsetTicksAt(time.Ticks()));

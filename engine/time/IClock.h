@@ -1,6 +1,7 @@
 #pragma once
-// The source of "now" and of the local time zone. Game code reads time only through Clock (Clock.h), so
-// tests can swap in a FakeClock and step time without sleeping or depending on the machine's zone.
+// The source of wall time: "now", the local time zone, and real seconds passing. Code reads wall time only
+// through Clock (Clock.h), so tests can swap in a FakeClock and step time without sleeping or depending
+// on the machine's zone. Game time (frames, waits, timers) is engine::Time.
 #include <cstdint>
 
 #include "engine/time/DateTime.h"
@@ -17,6 +18,10 @@ public:
 
     virtual DateTime UtcNow() const;
     virtual DateTime LocalNow() const;
+    // Seconds of real time for spans (a frame's length, a cache's age): only differences mean something.
+    // The machine's clock runs this forward whatever is done to the wall clock; a fake one follows its
+    // own UTC time.
+    virtual double SteadySeconds() const;
 
     // A value already of the target kind comes back unchanged.
     DateTime ToLocal(const DateTime& time) const;

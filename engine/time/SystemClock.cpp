@@ -25,6 +25,10 @@ int64_t SystemClock::UtcNowTicks() const {
     return DateTime(DateTime::UnixEpochTicks + sinceEpoch.count()).Ticks();
 }
 
+double SystemClock::SteadySeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 int64_t SystemClock::UtcOffsetTicksAt(int64_t utcTicks) const {
     const int64_t seconds = UnixSecondsOf(DateTime::ClampTicks(utcTicks));
     const auto clamped = static_cast<std::time_t>(std::clamp<int64_t>(

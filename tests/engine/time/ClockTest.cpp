@@ -25,8 +25,10 @@ TEST_F(ClockTest, FakeClockMovesOnlyWhenTold) {
     Clock::Set(fake);
     EXPECT_EQ(Clock::UtcNow(), DateTime::FromParts(2026, 1, 5, 14, 3, 7));
     EXPECT_EQ(Clock::UtcNow().kind, DateTimeKind::Utc);
+    const double steady = Clock::SteadySeconds();
     fake->AdvanceSeconds(53.5);
     EXPECT_EQ(Clock::UtcNow(), DateTime::FromParts(2026, 1, 5, 14, 4, 0).AddSeconds(0.5));
+    EXPECT_NEAR(Clock::SteadySeconds() - steady, 53.5, 1e-4) << "spans of real time follow the fake too";
     fake->AdvanceTicks(std::numeric_limits<int64_t>::max());
     EXPECT_EQ(Clock::UtcNow().ticks, DateTime::MaxTicks);
     fake->SetUtcTicks(-1);
