@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
                                                 : engine::NetworkReachability::NotReachable;
         engine::DeviceInfo::Set(device);
     }
-    engine::HttpClient::SetCurrent(std::make_shared<engine::CurlHttpClient>());
+    engine::HttpClient::Set(std::make_shared<engine::CurlHttpClient>());
 
     engine::World world;
     engine::RenderBackend* backend = platform->Backend();
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     }
     script.reset();
     // Transfers still running are dropped before the platform goes.
-    engine::HttpClient::SetCurrent(nullptr);
+    engine::HttpClient::Set(nullptr);
     engine::AdService::Set(nullptr);
     engine::StoreService::Set(nullptr);
     ads.reset();

@@ -61,7 +61,7 @@ public:
             pending_.clear();
             // Background jobs (the save's load) finish between frames, as in a headless run.
             engine::WorkerPool::Shared().WaitIdle();
-            engine::HttpClient::Current()->WaitIdle();
+            engine::HttpClient::Get()->WaitIdle();
             world_.Step(frameLength_);
             if (backend_) backend_->EndFrame();
         }

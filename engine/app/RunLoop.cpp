@@ -45,7 +45,7 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
             // Headless frames run far faster than real time; letting background jobs finish between
             // frames keeps a run repeatable and its game time meaningful.
             WorkerPool::Shared().WaitIdle();
-            HttpClient::Current()->WaitIdle();
+            HttpClient::Get()->WaitIdle();
             world.Step(dt);
             platform.Present();
         }

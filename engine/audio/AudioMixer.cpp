@@ -1,25 +1,25 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/audio/NullAudioMixer.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace engine {
 
 namespace {
 
-std::unique_ptr<AudioMixer>& Slot() {
-    static std::unique_ptr<AudioMixer> mixer;
-    return mixer;
+ServiceSlot<AudioMixer, NullAudioMixer>& Installed() {
+    static ServiceSlot<AudioMixer, NullAudioMixer> slot;
+    return slot;
 }
 
 } // namespace
 
-AudioMixer& AudioMixer::Current() {
-    if (!Slot()) Slot() = std::make_unique<NullAudioMixer>();
-    return *Slot();
+std::shared_ptr<AudioMixer> AudioMixer::Get() {
+    return Installed().Get();
 }
 
-void AudioMixer::Install(std::unique_ptr<AudioMixer> mixer) {
-    Slot() = std::move(mixer);
+void AudioMixer::Set(std::shared_ptr<AudioMixer> mixer) {
+    Installed().Set(std::move(mixer));
 }
 
 } // namespace engine

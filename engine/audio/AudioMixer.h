@@ -19,9 +19,10 @@ public:
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
 
-    static AudioMixer& Current();
+    // The installed mixer; the silent one until the platform installs its own.
+    static std::shared_ptr<AudioMixer> Get();
     // Null puts the silent mixer back. Voices of the old mixer read as stopped afterwards.
-    static void Install(std::unique_ptr<AudioMixer> mixer);
+    static void Set(std::shared_ptr<AudioMixer> mixer);
 };
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
-// The one installed implementation of a platform service (the HTTP client, the browser, the device's
-// report): tests install doubles, and an empty slot fills itself with the default on first use. Safe from
-// any thread; callers may keep what Get returns, since a later Set does not invalidate it.
+// The one installed implementation of a replaceable engine service (the clock, the HTTP client, the
+// browser, the device's report, the sound mixer, the font engine, the ad service, the store): each service
+// class spells it static Get() and Set(), backed by one of these. The game installs the real ones at
+// start-up (app/main.cpp), tests install doubles, and an empty slot fills itself with the
+// default on first use (or stays empty when there is none). Safe from any thread; callers may keep what
+// Get returns, since a later Set does not invalidate it.
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -9,7 +12,7 @@
 
 namespace engine {
 
-template <class T, class Default> class ServiceSlot {
+template <class T, class Default = void> class ServiceSlot {
 public:
     std::shared_ptr<T> Get() {
         std::lock_guard lock(mutex_);
@@ -23,9 +26,11 @@ public:
     }
 
 private:
-    // Default is the implementation to make, or a function object that makes one.
+    // Default is the implementation to make, a function object that makes one, or void for none.
     static std::shared_ptr<T> MakeDefault() {
-        if constexpr (std::is_invocable_v<Default>)
+        if constexpr (std::is_void_v<Default>)
+            return nullptr;
+        else if constexpr (std::is_invocable_v<Default>)
             return Default{}();
         else
             return std::make_shared<Default>();

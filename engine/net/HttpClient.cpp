@@ -113,11 +113,11 @@ UrlPolicy CheckRequestUrl(const std::string& url) {
     return p;
 }
 
-std::shared_ptr<HttpClient> HttpClient::Current() {
+std::shared_ptr<HttpClient> HttpClient::Get() {
     return Installed().Get();
 }
 
-void HttpClient::SetCurrent(std::shared_ptr<HttpClient> client) {
+void HttpClient::Set(std::shared_ptr<HttpClient> client) {
     Installed().Set(std::move(client));
 }
 

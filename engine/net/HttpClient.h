@@ -61,8 +61,8 @@ public:
     virtual void WaitIdle() {}
 
     // Never null: without an installed client, one that fails every request at once.
-    static std::shared_ptr<HttpClient> Current();
-    static void SetCurrent(std::shared_ptr<HttpClient> client);
+    static std::shared_ptr<HttpClient> Get();
+    static void Set(std::shared_ptr<HttpClient> client);
 
 protected:
     // An operation that has already failed, for refused requests.

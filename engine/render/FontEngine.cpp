@@ -1,24 +1,30 @@
 #include "engine/render/FontEngine.h"
 
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/Backend.h"
 #include "engine/text/Unicode.h"
 
 namespace engine {
 
 namespace {
-std::unique_ptr<FontEngine>& Slot() {
-    static std::unique_ptr<FontEngine> engine;
-    return engine;
+
+struct MakeBackendFontEngine {
+    std::shared_ptr<FontEngine> operator()() const { return backend::CreateFontEngine(); }
+};
+
+ServiceSlot<FontEngine, MakeBackendFontEngine>& Installed() {
+    static ServiceSlot<FontEngine, MakeBackendFontEngine> slot;
+    return slot;
 }
+
 } // namespace
 
-FontEngine& FontEngine::Get() {
-    if (!Slot()) Slot() = backend::CreateFontEngine();
-    return *Slot();
+std::shared_ptr<FontEngine> FontEngine::Get() {
+    return Installed().Get();
 }
 
-void FontEngine::Install(std::unique_ptr<FontEngine> engine) {
-    Slot() = std::move(engine);
+void FontEngine::Set(std::shared_ptr<FontEngine> engine) {
+    Installed().Set(std::move(engine));
 }
 
 bool FontEngine::HasAllGlyphs(bool bold, const std::string& utf8) {

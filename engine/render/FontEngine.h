@@ -15,8 +15,9 @@ public:
     virtual ~FontEngine() = default;
 
     // The installed engine; the SDL_ttf one on first use.
-    static FontEngine& Get();
-    static void Install(std::unique_ptr<FontEngine> engine);
+    static std::shared_ptr<FontEngine> Get();
+    // Null puts the backend's engine back at the next Get.
+    static void Set(std::shared_ptr<FontEngine> engine);
 
     virtual bool HasGlyph(bool bold, char32_t codePoint) = 0;
     // White text with coverage in alpha; lines break at '\n' and, when wrapWidth > 0, at that many

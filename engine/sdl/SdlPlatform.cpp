@@ -79,7 +79,7 @@ bool SdlPlatform::Init() {
         return false;
     }
     SdlInput::Start(window_);
-    AudioMixer::Install(SdlAudioMixer::Open());
+    AudioMixer::Set(SdlAudioMixer::Open());
     backend_ = SdlRenderBackend::CreateForWindow(window_, renderer_);
     TakeScreenSize();
     return backend_ != nullptr;
@@ -184,7 +184,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
 }
 
 void SdlPlatform::Shutdown() {
-    if (window_) AudioMixer::Install(nullptr);
+    if (window_) AudioMixer::Set(nullptr);
     backend_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -1,19 +1,22 @@
 #include "engine/services/AdService.h"
 
+#include "engine/core/ServiceSlot.h"
+
 namespace engine {
 
 namespace {
-std::shared_ptr<AdService>& Installed() {
-    static std::shared_ptr<AdService> service;
-    return service;
+// Empty until the game or a test installs one.
+ServiceSlot<AdService>& Installed() {
+    static ServiceSlot<AdService> slot;
+    return slot;
 }
 } // namespace
 
 std::shared_ptr<AdService> AdService::Get() {
-    return Installed();
+    return Installed().Get();
 }
 void AdService::Set(std::shared_ptr<AdService> service) {
-    Installed() = std::move(service);
+    Installed().Set(std::move(service));
 }
 
 const char* AdInitErrorName(AdInitError e) {

@@ -1,19 +1,22 @@
 #include "engine/services/StoreService.h"
 
+#include "engine/core/ServiceSlot.h"
+
 namespace engine {
 
 namespace {
-std::shared_ptr<StoreService>& Installed() {
-    static std::shared_ptr<StoreService> service;
-    return service;
+// Empty until the game or a test installs one.
+ServiceSlot<StoreService>& Installed() {
+    static ServiceSlot<StoreService> slot;
+    return slot;
 }
 } // namespace
 
 std::shared_ptr<StoreService> StoreService::Get() {
-    return Installed();
+    return Installed().Get();
 }
 void StoreService::Set(std::shared_ptr<StoreService> service) {
-    Installed() = std::move(service);
+    Installed().Set(std::move(service));
 }
 
 const char* InitializationFailureReasonName(InitializationFailureReason r) {

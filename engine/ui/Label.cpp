@@ -18,7 +18,7 @@ int Row(TextAlign a) {
 } // namespace
 
 bool Label::HasAllGlyphs(const std::string& s) const {
-    return FontEngine::Get().HasAllGlyphs(bold, s);
+    return FontEngine::Get()->HasAllGlyphs(bold, s);
 }
 
 void Label::Rebuild(float pixelScale, float wrapPixels) {
@@ -31,7 +31,7 @@ void Label::Rebuild(float pixelScale, float wrapPixels) {
     const HorizontalAlign h = Column(alignment) == 0   ? HorizontalAlign::Left
                               : Column(alignment) == 1 ? HorizontalAlign::Center
                                                        : HorizontalAlign::Right;
-    texture_ = FontEngine::Get().RenderText(text, px, bold, wrapPx, h);
+    texture_ = FontEngine::Get()->RenderText(text, px, bold, wrapPx, h);
     builtText_ = text;
     builtPixelSize_ = px;
     builtBold_ = bold;
@@ -76,7 +76,7 @@ void Label::Draw(const UiDrawContext& ctx) {
 
     const float tw = texture_ ? static_cast<float>(texture_->Width()) : 0.0f;
     const float th = texture_ ? static_cast<float>(texture_->Height())
-                              : static_cast<float>(FontEngine::Get().LineHeight(builtPixelSize_, bold));
+                              : static_cast<float>(FontEngine::Get()->LineHeight(builtPixelSize_, bold));
     const int col = Column(alignment);
     const int row = Row(alignment);
     const float x = std::round(col == 0 ? r.x : col == 1 ? r.x + (r.w - tw) * 0.5f : r.XMax() - tw);
@@ -86,7 +86,7 @@ void Label::Draw(const UiDrawContext& ctx) {
                                 BlendMode::Alpha);
     }
     if (showCaret && std::fmod(Time::SinceStart(), 1.0) < 0.5) {
-        const float lineH = static_cast<float>(FontEngine::Get().LineHeight(builtPixelSize_, bold));
+        const float lineH = static_cast<float>(FontEngine::Get()->LineHeight(builtPixelSize_, bold));
         const float caretW = std::max(2.0f, builtPixelSize_ / 16.0f);
         ctx.backend.FillRect({x + tw + 1.0f, y, caretW, std::min(lineH, th)}, c, BlendMode::Alpha);
     }

@@ -141,7 +141,7 @@ engine::Routine Feedback::CheckConnection() {
         SetOnline(false);
         co_return;
     }
-    auto op = engine::HttpClient::Current()->Get(probeUrl, ProbeTimeoutSeconds);
+    auto op = engine::HttpClient::Get()->Get(probeUrl, ProbeTimeoutSeconds);
     co_await engine::WaitForOperation(op);
     // An older, slower probe must not overwrite what a newer one will say.
     if (mine != probeSerial_) co_return;
@@ -159,7 +159,7 @@ engine::Routine Feedback::SendFeedback() {
         fields.emplace_back(deviceIdEntryId, deviceId_.empty() ? "unknown" : deviceId_);
     if (!gameVersionEntryId.empty())
         fields.emplace_back(gameVersionEntryId, engine::DeviceInfo::Get()->AppVersion());
-    auto op = engine::HttpClient::Current()->PostForm(formUrl, fields, PostTimeoutSeconds);
+    auto op = engine::HttpClient::Get()->PostForm(formUrl, fields, PostTimeoutSeconds);
     co_await engine::WaitForOperation(op);
     sending_ = false;
     const engine::HttpResult& r = op->Result();

@@ -111,7 +111,7 @@ void Painter::Text(const std::string& utf8, float cx, float cy, int pixelSize, b
     cx = (cx + o_.x) * s_, cy = (cy + o_.y) * s_;
     pixelSize = static_cast<int>(std::lround(static_cast<float>(pixelSize) * s_));
     auto glyphs =
-        engine::FontEngine::Get().RenderText(utf8, pixelSize, bold, 0, engine::HorizontalAlign::Center);
+        engine::FontEngine::Get()->RenderText(utf8, pixelSize, bold, 0, engine::HorizontalAlign::Center);
     if (!glyphs) return;
     const int ox = static_cast<int>(std::lround(cx - glyphs->Width() * 0.5f));
     const int oy = static_cast<int>(std::lround(cy - glyphs->Height() * 0.5f));

@@ -72,10 +72,10 @@ protected:
         engine::DeviceInfo::Set(device);
         engine::Clock::Set(clock);
         engine::Browser::Set(browser);
-        engine::HttpClient::SetCurrent(std::make_shared<engine::CurlHttpClient>());
+        engine::HttpClient::Set(std::make_shared<engine::CurlHttpClient>());
     }
     void TearDown() override {
-        engine::HttpClient::SetCurrent(nullptr);
+        engine::HttpClient::Set(nullptr);
         engine::Browser::Set(nullptr);
         engine::Clock::Set(nullptr);
         engine::DeviceInfo::Set(nullptr);

@@ -26,13 +26,13 @@ protected:
         engine::SettingsStore::ResetForTests(saves.path);
         auto m = std::make_unique<engine::NullAudioMixer>();
         mixer = m.get();
-        engine::AudioMixer::Install(std::move(m));
+        engine::AudioMixer::Set(std::move(m));
         scenes::RegisterScenes(world);
         world.LoadScene(scenes::TitleSceneName);
     }
     void TearDown() override {
         world.DestroyEverything();
-        engine::AudioMixer::Install(nullptr);
+        engine::AudioMixer::Set(nullptr);
     }
     template <class T> T* Find(const char* name) {
         engine::SceneObject* o = world.FindByName(name);

@@ -15,10 +15,10 @@ protected:
     void SetUp() override {
         auto m = std::make_unique<NullAudioMixer>();
         mixer = m.get();
-        AudioMixer::Install(std::move(m));
+        AudioMixer::Set(std::move(m));
         source = world.CreateObject("Speaker")->AddComponent<AudioSource>();
     }
-    void TearDown() override { AudioMixer::Install(nullptr); }
+    void TearDown() override { AudioMixer::Set(nullptr); }
 
     World world;
     NullAudioMixer* mixer = nullptr;

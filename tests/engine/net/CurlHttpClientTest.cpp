@@ -114,8 +114,8 @@ TEST(HttpUrlPolicy, RefusedRequestsFailAtOnceWithoutAConnection) {
 }
 
 TEST(HttpClientCurrent, WithoutAnInstalledClientEveryRequestFails) {
-    engine::HttpClient::SetCurrent(nullptr);
-    auto op = engine::HttpClient::Current()->Get("https://forms.example/", 1.0);
+    engine::HttpClient::Set(nullptr);
+    auto op = engine::HttpClient::Get()->Get("https://forms.example/", 1.0);
     EXPECT_TRUE(op->IsDone());
     EXPECT_FALSE(op->Result().replied);
 }

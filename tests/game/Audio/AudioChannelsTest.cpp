@@ -27,11 +27,11 @@ protected:
     void SetUp() override {
         auto m = std::make_unique<engine::NullAudioMixer>();
         mixer = m.get();
-        engine::AudioMixer::Install(std::move(m));
+        engine::AudioMixer::Set(std::move(m));
         SettingsStore::ResetForTests(folder.Path());
     }
     void TearDown() override {
-        engine::AudioMixer::Install(nullptr);
+        engine::AudioMixer::Set(nullptr);
         SettingsStore::ResetForTests(folder.Path());
     }
 

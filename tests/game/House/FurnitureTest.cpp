@@ -91,7 +91,7 @@ TEST_F(Furniture, TheBedRuleOfTheLoad) {
 
 TEST_F(Furniture, SoundsGoToTheirChannel) {
     auto mixerOwner = std::make_unique<engine::NullAudioMixer>();
-    engine::AudioMixer::Install(std::move(mixerOwner));
+    engine::AudioMixer::Set(std::move(mixerOwner));
     // The two channel players, as the title scene makes them (their fields set before they wake).
     engine::AudioSource* music = nullptr;
     engine::AudioSource* sfx = nullptr;
@@ -136,7 +136,7 @@ TEST_F(Furniture, SoundsGoToTheirChannel) {
             EXPECT_EQ(sfx->ActiveOneShots(), 1);
         }
     }
-    engine::AudioMixer::Install(nullptr);
+    engine::AudioMixer::Set(nullptr);
 }
 
 TEST_F(Furniture, APieceWithoutAnAnimatorSaysSo) {

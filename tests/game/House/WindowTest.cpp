@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         HouseFixture::TearDown();
         engine::Clock::Set(nullptr);
-        engine::AudioMixer::Install(nullptr);
+        engine::AudioMixer::Set(nullptr);
         engine::SettingsStore::ResetForTests("");
     }
     void SetLocalTime(int hour, int minute) {
@@ -84,7 +84,7 @@ protected:
     static int Stored(const char* id) { return engine::SettingsStore::GetInt(Window::ClosedKey(id), -1); }
 
     engine::AudioSource* AddSfxPlayer() {
-        engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
+        engine::AudioMixer::Set(std::make_unique<engine::NullAudioMixer>());
         engine::AudioSource* source = nullptr;
         world.Instantiate([&](engine::World& w, engine::SceneObject*) {
             engine::SceneObject* o = w.CreateObject("SfxPlayer");
@@ -166,7 +166,7 @@ TEST_F(WindowTest, TheFirstSoundIsSilentOnlyWhenItComesWhileLoading) {
 }
 
 TEST_F(WindowTest, WithoutTheSoundEffectPlayerItsOwnSourcePlaysAtTheEffectsLevel) {
-    engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
+    engine::AudioMixer::Set(std::make_unique<engine::NullAudioMixer>());
     StoredVolume::Write(FurnitureSound::SfxVolumeKey, 0.3f);
     Window* window = MakeWindow("WindowA");
     window->OnPlayerArrive();

@@ -45,7 +45,7 @@ protected:
         engine::StoreService::Set(nullptr);
         IAPManager::ResetForTests();
         IAPManager::cultureSource = savedSource;
-        engine::FontEngine::Install(nullptr);
+        engine::FontEngine::Set(nullptr);
     }
     IAPManager* AddManager(bool withLabels = true) {
         IAPManager* m = nullptr;
@@ -103,7 +103,7 @@ class PriceLabels : public IAPManagerTest, public ::testing::WithParamInterface<
 TEST_P(PriceLabels, ReadAsTheStorePricesThem) {
     const PriceCase& c = GetParam();
     Use(c.culture);
-    if (!c.fontHasEuro) engine::FontEngine::Install(std::make_unique<NoEuroFont>());
+    if (!c.fontHasEuro) engine::FontEngine::Set(std::make_unique<NoEuroFont>());
     engine::World& w = world;
     engine::Label* label = Label(w, w.CreateObject("Card"), "--");
     EXPECT_EQ(IAPManager::PriceText({c.micros, c.code}, *label), c.label);

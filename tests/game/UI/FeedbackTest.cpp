@@ -25,14 +25,14 @@ protected:
         device->uniqueId = "dev-1";
         device->appVersion = "1.2.3";
         engine::DeviceInfo::Set(device);
-        engine::HttpClient::SetCurrent(http);
+        engine::HttpClient::Set(http);
         warnings = engine::Log::AddSink([this](engine::LogLevel level, std::string_view m) {
             if (level == engine::LogLevel::Warning) logged += std::string(m) + "\n";
         });
     }
     void TearDown() override {
         engine::Log::RemoveSink(warnings);
-        engine::HttpClient::SetCurrent(nullptr);
+        engine::HttpClient::Set(nullptr);
         engine::DeviceInfo::Set(nullptr);
         OverlayFixture::TearDown();
     }
@@ -87,7 +87,7 @@ protected:
     // The test puts the fake back before its server goes, so no kept connection holds the server's stop.
     std::shared_ptr<engine::CurlHttpClient> UseRealClient() {
         auto real = std::make_shared<engine::CurlHttpClient>();
-        engine::HttpClient::SetCurrent(real);
+        engine::HttpClient::Set(real);
         return real;
     }
     void Settle(engine::CurlHttpClient& real) {
@@ -266,7 +266,7 @@ TEST_F(FeedbackTest, AFailedPostSaysSoLogsOnlyTheStatusAndProbesAgain) {
 }
 
 TEST_F(FeedbackTest, NoAddressConfiguredMeansOfflineAndNothingSent) {
-    engine::HttpClient::SetCurrent(nullptr); // the real one would refuse an empty address the same way
+    engine::HttpClient::Set(nullptr); // the real one would refuse an empty address the same way
     Build();
     form->probeUrl.clear();
     form->openButton->Click();
@@ -315,7 +315,7 @@ TEST_F(FeedbackTest, AgainstARealServerTheIndicatorAndAFailedPost) {
     EXPECT_EQ(posted, "entry.1973846239=Suggest+Feature&entry.1472348946=hello"
                       "&entry.1925597119=dev-1&entry.763214455=1.2.3");
     // The client goes before the server, so no kept connection holds the server's stop.
-    engine::HttpClient::SetCurrent(http);
+    engine::HttpClient::Set(http);
 }
 
 struct ReplyCase {
@@ -354,7 +354,7 @@ TEST_F(FeedbackTest, AgainstARealServerOnly2xxIsSentAndOnly200Or204IsOnline) {
         for (std::size_t i = before; i < server.Requests().size(); ++i)
             EXPECT_NE(server.Requests()[i].path, "/elsewhere") << "a redirect was followed";
     }
-    engine::HttpClient::SetCurrent(http);
+    engine::HttpClient::Set(http);
 }
 
 } // namespace
