@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The overlay scripts on the real binary, each run in a fresh data folder seeded with a save that has seen
-# the tutorial: overlay.script then overlay-again.script on one folder (nothing is claimed twice), and
-# feedback.script against the loopback form server, whose recorded body must match byte for byte.
+# the tutorial: overlay.script then overlay-again.script on one folder (nothing is claimed twice, also with
+# settings.json lost between the two), and feedback.script against the loopback form server, whose
+# recorded body must match byte for byte.
 set -euo pipefail
 game="$1"
 server="$2"
@@ -17,6 +18,13 @@ seed() {
 seed "$dir/claims"
 "$game" --headless --data-dir "$dir/claims" --script "$scripts/overlay.script"
 "$game" --headless --data-dir "$dir/claims" --script "$scripts/overlay-again.script"
+
+# The claims' marks lost after their save landed (as a kill between the two writes leaves them): the save
+# holds the claims too, so the second run still finds them claimed and pays nothing again.
+seed "$dir/marks-lost"
+"$game" --headless --data-dir "$dir/marks-lost" --script "$scripts/overlay.script"
+rm "$dir/marks-lost/settings.json"
+"$game" --headless --data-dir "$dir/marks-lost" --script "$scripts/overlay-again.script"
 
 seed "$dir/feedback"
 "$server" "$dir/port" "$dir/body" 1 &
