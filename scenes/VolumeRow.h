@@ -14,8 +14,8 @@ namespace scenes {
 
 // A bar with a fill that grows from the left and, when it can be dragged, a knob at the value.
 engine::Slider* MakeBarSlider(engine::World& w, const char* name, engine::SceneObject* parent,
-                              engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, engine::Color fill,
-                              bool draggable);
+                              engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                              engine::Color fill, bool draggable);
 
 struct VolumeRowLook {
     float captionSize = 52;
