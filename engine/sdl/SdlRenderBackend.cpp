@@ -55,7 +55,7 @@ bool Inside(const Texture& t, const IntRect& r) {
 
 std::size_t SdlRenderBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
     std::size_t h = std::hash<std::uint64_t>()(k.id);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip ? 1 : 0})
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip ? 1 : 0, static_cast<int>(k.tint)})
         h = h * 1000003u ^ static_cast<std::size_t>(v);
     return h;
 }
@@ -132,6 +132,8 @@ void SdlRenderBackend::FreeReleased() {
         }
     }
     std::sort(ids.begin(), ids.end());
+    std::erase_if(lastTint_,
+                  [&](const auto& e) { return std::binary_search(ids.begin(), ids.end(), e.first.id); });
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (std::binary_search(ids.begin(), ids.end(), it->first.id)) {
             SDL_DestroyTexture(it->second.texture);
@@ -144,6 +146,9 @@ void SdlRenderBackend::FreeReleased() {
 }
 
 void SdlRenderBackend::EvictScaled() {
+    // A picture drawn at ever new sizes (a zoom) leaves a note per size; forgetting them costs one
+    // modulated draw each.
+    if (lastTint_.size() > 4096) lastTint_.clear();
     if (frame_ % ScaledKeepFrames != 0 && scaledBytes_ <= ScaledBudgetBytes) return;
     auto drop = [&](auto it) {
         SDL_DestroyTexture(it->second.texture);
@@ -163,6 +168,7 @@ void SdlRenderBackend::EvictScaled() {
 void SdlRenderBackend::BeginFrame(Color clear) {
     ++frame_;
     shown_ = false;
+    copied_ = blended_ = 0;
     UpdateSize();
     FreeReleased();
     EvictScaled();
@@ -193,12 +199,14 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     return up.texture;
 }
 
-SDL_Texture* SdlRenderBackend::ScaledCopy(const Texture& texture, const IntRect& source, int w, int h,
-                                          bool flipX) {
-    const ScaledKey key{texture.Id(), source.x, source.y, source.w, source.h, w, h, flipX};
+const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(const Texture& texture, const IntRect& source,
+                                                             int w, int h, bool flipX, Rgba8 tint) {
+    const std::uint32_t tintWord =
+        (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+    const ScaledKey key{texture.Id(), source.x, source.y, source.w, source.h, w, h, flipX, tintWord};
     Scaled& sc = scaled_[key];
     sc.lastFrame = frame_;
-    if (sc.texture && sc.version == texture.Version()) return sc.texture;
+    if (sc.texture && sc.version == texture.Version()) return &sc;
     if (!sc.texture) {
         sc.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!sc.texture) {
@@ -214,23 +222,49 @@ SDL_Texture* SdlRenderBackend::ScaledCopy(const Texture& texture, const IntRect&
                                                           source.w * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (src && dst) {
-        if (texture.smooth && (w != source.w || h != source.h))
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        if (w == source.w && h == source.h)
+            SDL_BlitSurface(src, nullptr, dst, nullptr);
+        else if (texture.smooth)
             SDL_SoftStretchLinear(src, nullptr, dst, nullptr);
         else
             SDL_SoftStretch(src, nullptr, dst, nullptr);
-        if (flipX) {
-            for (int y = 0; y < h; ++y) {
-                auto* row =
-                    reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
-                std::reverse(row, row + w);
+        // The tint as SDL would apply it on each draw (each channel times its factor, over 255), and
+        // whether every pixel came out opaque.
+        const bool white = tintWord == 0xFFFFFFFFu;
+        bool opaque = true;
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+            if (flipX) std::reverse(row, row + w);
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t p = row[x];
+                if (!white) {
+                    const std::uint32_t a = (p >> 24) * tint.a / 255, r = ((p >> 16) & 255) * tint.r / 255,
+                                        g = ((p >> 8) & 255) * tint.g / 255, b = (p & 255) * tint.b / 255;
+                    p = row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+                }
+                opaque = opaque && (p >> 24) == 255;
             }
         }
         SDL_UpdateTexture(sc.texture, nullptr, dst->pixels, dst->pitch);
         sc.version = texture.Version();
+        sc.opaque = opaque;
     }
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
-    return sc.texture;
+    return &sc;
+}
+
+bool SdlRenderBackend::SteadyTint(const Texture& texture, const IntRect& source, int w, int h, bool flipX,
+                                  Rgba8 tint) {
+    if (tint == Rgba8{255, 255, 255, 255}) return true;
+    const std::uint32_t word =
+        (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+    const auto [it, added] =
+        lastTint_.try_emplace({texture.Id(), source.x, source.y, source.w, source.h, w, h, flipX, 0}, word);
+    const bool steady = !added && it->second == word;
+    it->second = word;
+    return steady;
 }
 
 void SdlRenderBackend::DrawTexture(const Texture& texture, IntRect source, FRect dest, Color tint,
@@ -248,31 +282,49 @@ void SdlRenderBackend::DrawTexture(const Texture& texture, IntRect source, FRect
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     if (w <= 0 || h <= 0) return;
     const bool fits = static_cast<long>(w) * h <= ScaledMaxScreens * width_ * height_;
-    SDL_Texture* t = nullptr;
-    SDL_Rect src{source.x, source.y, source.w, source.h};
-    if (w == source.w && h == source.h && !flipX) {
-        t = Prepare(texture);
-    } else if (fits && keepScaledCopies_) {
-        t = ScaledCopy(texture, source, w, h, flipX);
-        src = {0, 0, w, h};
-    }
-    const SDL_BlendMode mode =
-        blend == BlendMode::Alpha && tint.a >= 1.0f && texture.IsOpaque() ? SDL_BLENDMODE_NONE : ToSdl(blend);
-    if (!t) {
-        t = Prepare(texture);
-        if (!t) return;
+    const Rgba8 mod{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    const bool white = mod == Rgba8{255, 255, 255, 255};
+    const bool whole = source == IntRect{0, 0, texture.Width(), texture.Height()};
+    auto draw = [&](SDL_Texture* t, bool opaque, Rgba8 m, const SDL_Rect* src, bool exact) {
+        const SDL_BlendMode mode = blend == BlendMode::Alpha && opaque ? SDL_BLENDMODE_NONE : ToSdl(blend);
+        (mode == SDL_BLENDMODE_NONE ? copied_ : blended_) += 1;
         SDL_SetTextureBlendMode(t, mode);
-        SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-        SDL_SetTextureAlphaMod(t, ToByte(tint.a));
-        SDL_RenderCopyExF(renderer_, t, &src, &dst, 0.0, nullptr,
-                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(t, m.r, m.g, m.b);
+        SDL_SetTextureAlphaMod(t, m.a);
+        if (exact) {
+            const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+            SDL_RenderCopy(renderer_, t, src, &d);
+        } else {
+            SDL_RenderCopyExF(renderer_, t, src, &dst, 0.0, nullptr,
+                              flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+    };
+    SDL_Rect src{source.x, source.y, source.w, source.h};
+    // The whole picture 1:1 untinted (or opaque all over) is drawn from its upload; anything else from a
+    // kept copy at its size with its tint in it, which also knows whether it is opaque.
+    if (w == source.w && h == source.h && !flipX && (white || blend == BlendMode::Multiply) &&
+        (whole || texture.IsOpaque())) {
+        if (SDL_Texture* t = Prepare(texture)) draw(t, texture.IsOpaque() && mod.a == 255, mod, &src, true);
         return;
     }
-    SDL_SetTextureBlendMode(t, mode);
-    SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(t, ToByte(tint.a));
-    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
-    SDL_RenderCopy(renderer_, t, &src, &d);
+    if (fits && keepScaledCopies_ && blend != BlendMode::Multiply &&
+        SteadyTint(texture, source, w, h, flipX, mod)) {
+        if (const Scaled* sc = ScaledCopy(texture, source, w, h, flipX, mod)) {
+            const SDL_Rect all{0, 0, w, h};
+            draw(sc->texture, sc->opaque, {255, 255, 255, 255}, &all, true);
+            return;
+        }
+    }
+    if (fits && keepScaledCopies_) {
+        if (const Scaled* sc = ScaledCopy(texture, source, w, h, flipX, {255, 255, 255, 255})) {
+            const SDL_Rect all{0, 0, w, h};
+            draw(sc->texture, sc->opaque && mod.a == 255, mod, &all, true);
+            return;
+        }
+    }
+    SDL_Texture* t = Prepare(texture);
+    if (!t) return;
+    draw(t, texture.IsOpaque() && mod.a == 255, mod, &src, false);
 }
 
 void SdlRenderBackend::FillRect(FRect dest, Color color, BlendMode blend) {

@@ -2,8 +2,9 @@
 // The renderer's backend on SDL_Renderer: either a window's renderer (drawing straight to the window; a
 // frame can be read back until it is shown) or a software renderer on a memory surface, which needs no
 // video driver at all. Everything is kept in the native ARGB8888 format, pictures are drawn 1:1 from
-// copies made at their on-screen size, plain pictures become filled rectangles and opaque ones are
-// copied rather than blended: the paths on which SDL's software blitters are fast.
+// copies made at their on-screen size with their tint in them, plain pictures become filled rectangles and
+// opaque ones (or opaque parts, like a panel's middle) are copied rather than blended: the paths on which
+// SDL's software blitters are fast (a tinted blit is ten times slower than a plain one).
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -42,6 +43,9 @@ public:
     // Uploads of whole pictures, and copies made at an on-screen size.
     std::size_t CachedTextureCount() const { return cache_.size(); }
     std::size_t ScaledCopyCount() const { return scaled_.size(); }
+    // Pictures of the frame so far copied as opaque, and blended.
+    int CopiedThisFrame() const { return copied_; }
+    int BlendedThisFrame() const { return blended_; }
 
 private:
     SdlRenderBackend();
@@ -53,6 +57,7 @@ private:
         std::uint64_t id;
         int sx, sy, sw, sh, w, h;
         bool flip;
+        std::uint32_t tint; // RGBA bytes, multiplied into the copy
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -62,11 +67,15 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;
         std::uint64_t lastFrame = 0;
+        bool opaque = false;
     };
     void OnTextureReleased(std::uint64_t id) override;
     void FreeReleased();
     SDL_Texture* Prepare(const Texture& texture);
-    SDL_Texture* ScaledCopy(const Texture& texture, const IntRect& source, int w, int h, bool flipX);
+    const Scaled* ScaledCopy(const Texture& texture, const IntRect& source, int w, int h, bool flipX,
+                             Rgba8 tint);
+    // Whether the picture at this size was drawn with this tint last time too.
+    bool SteadyTint(const Texture& texture, const IntRect& source, int w, int h, bool flipX, Rgba8 tint);
     void EvictScaled();
     void UpdateSize();
 
@@ -80,8 +89,13 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frame_ = 0;
+    int copied_ = 0;
+    int blended_ = 0;
     std::unordered_map<std::uint64_t, Upload> cache_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    // The tint each picture (at a size) was last drawn with: one that keeps changing, a fading panel or
+    // a walking character's light, is applied as it is drawn rather than copied anew every frame.
+    std::unordered_map<ScaledKey, std::uint32_t, ScaledKeyHash> lastTint_;
     std::size_t scaledBytes_ = 0;
     std::vector<std::uint32_t> scratch_;
     // Textures released since the last frame, possibly from other threads.
