@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonDepth.h"
 #include "engine/input/InputNames.h"
 
 namespace engine {
@@ -99,6 +100,9 @@ bool KnownPart(const std::string& name) {
 class Builder {
 public:
     std::unique_ptr<InputActionAsset> Build(std::string_view text) {
+        // As every text from outside: no deeper than any asset nests, so no walk below can run out of stack.
+        if (!JsonDepthWithin(text, MaxRecordJsonDepth))
+            Fail("", "the text nests deeper than " + std::to_string(MaxRecordJsonDepth) + " levels");
         const Json root = Json::parse(text, nullptr, false);
         if (root.is_discarded()) Fail("", "the text is not valid JSON");
         RequireObject(root, "the top level");

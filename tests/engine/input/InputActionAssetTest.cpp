@@ -67,6 +67,8 @@ TEST(InputActionAsset, MalformedTextIsReportedNotBuilt) {
     const BadCase cases[] = {
         {"not json", "{\"maps\": [", "not valid JSON"},
         {"top level not an object", "[1,2]", "not an object"},
+        {"nested deeper than any asset",
+         "{\"maps\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nests deeper"},
         {"no maps", R"({"version":1,"name":"x"})", "\"maps\" is missing"},
         {"wrong version", Replace(v, "\"version\":1", "\"version\":2"), "\"version\" must be 1"},
         {"maps not an array", R"({"maps":{}})", "wrong type"},
