@@ -100,16 +100,14 @@ int main(int argc, char** argv) {
     engine::Input::SetMouseActsAsTouch(options.mouseAsTouch);
     engine::Input::Install(world);
     // The phone's ad service and app store, stood in for on the desktop.
-    engine::LocalAdService::Mode adsMode = engine::LocalAdService::Mode::Interactive;
-    engine::LocalAdService::ParseMode(options.adsMode, adsMode);
+    const engine::LocalAdService::Mode adsMode =
+        engine::LocalAdService::ParseMode(options.adsMode).ValueOr(engine::LocalAdService::Mode::Interactive);
     auto ads = std::make_shared<engine::LocalAdService>(world, adsMode);
     engine::AdService::Set(ads);
     auto store = std::make_shared<engine::LocalStore>(world, folder.path);
     if (!options.storeMode.empty()) {
-        engine::LocalStore::Mode storeMode;
-        std::string unused;
-        if (engine::LocalStore::ParseMode(options.storeMode, options.storeArgument, storeMode, unused))
-            store->SetMode(storeMode, options.storeArgument);
+        if (const auto storeMode = engine::LocalStore::ParseMode(options.storeMode, options.storeArgument))
+            store->SetMode(*storeMode, options.storeArgument);
     }
     engine::StoreService::Set(store);
     scenes::RegisterScenes(world);

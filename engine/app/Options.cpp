@@ -107,8 +107,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--ads") {
             const std::string* v = value("a mode");
             if (!v) return r;
-            LocalAdService::Mode mode;
-            if (!LocalAdService::ParseMode(*v, mode)) {
+            if (!LocalAdService::ParseMode(*v)) {
                 r.error = "--ads needs " + std::string(LocalAdService::ModeWords()) + ", not '" + *v + "'";
                 return r;
             }
@@ -120,10 +119,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             const std::size_t colon = v->find(':');
             const std::string word = v->substr(0, colon);
             const std::string argument = colon == std::string::npos ? "" : v->substr(colon + 1);
-            LocalStore::Mode mode;
-            std::string why;
-            if (!LocalStore::ParseMode(word, argument, mode, why)) {
-                r.error = "--store: " + why;
+            if (const Result<LocalStore::Mode> mode = LocalStore::ParseMode(word, argument); !mode) {
+                r.error = "--store: " + mode.Error();
                 return r;
             }
             o.storeMode = word;

@@ -22,9 +22,8 @@ bool IsServiceCommand(const std::string& verb) {
 
 std::string CheckServiceCommand(const ScriptCommand& c) {
     if (c.verb == "ads") {
-        LocalAdService::Mode mode;
         if (c.args.size() != 1) return "'ads' needs one mode";
-        if (!LocalAdService::ParseMode(c.args[0], mode))
+        if (!LocalAdService::ParseMode(c.args[0]))
             return "'ads' needs " + std::string(LocalAdService::ModeWords()) + ", not '" + c.args[0] + "'";
         return "";
     }
@@ -36,10 +35,7 @@ std::string CheckServiceCommand(const ScriptCommand& c) {
         return c.args.size() == 2 && IsIsoCode(c.args[1])
                    ? ""
                    : "'store currency' needs a three-letter code such as EUR";
-    LocalStore::Mode mode;
-    std::string why;
-    if (!LocalStore::ParseMode(c.args[0], c.args.size() == 2 ? c.args[1] : "", mode, why)) return why;
-    return "";
+    return LocalStore::ParseMode(c.args[0], c.args.size() == 2 ? c.args[1] : "").Error();
 }
 
 std::string RunServiceCommand(const ScriptCommand& c, const std::vector<std::string>& logged) {
@@ -52,9 +48,8 @@ std::string RunServiceCommand(const ScriptCommand& c, const std::vector<std::str
     if (c.verb == "ads") {
         auto ads = std::dynamic_pointer_cast<LocalAdService>(AdService::Get());
         if (!ads) return "the ad service is not the desktop stand-in";
-        LocalAdService::Mode mode;
-        LocalAdService::ParseMode(c.args[0], mode);
-        ads->SetMode(mode);
+        // The script's check has seen the word.
+        ads->SetMode(*LocalAdService::ParseMode(c.args[0]));
         return "";
     }
     auto store = std::dynamic_pointer_cast<LocalStore>(StoreService::Get());
@@ -64,11 +59,8 @@ std::string RunServiceCommand(const ScriptCommand& c, const std::vector<std::str
     } else if (c.args[0] == "currency") {
         store->SetCurrency(c.args[1]);
     } else {
-        LocalStore::Mode mode;
-        std::string why;
         const std::string argument = c.args.size() == 2 ? c.args[1] : "";
-        LocalStore::ParseMode(c.args[0], argument, mode, why);
-        store->SetMode(mode, argument);
+        store->SetMode(*LocalStore::ParseMode(c.args[0], argument), argument);
     }
     return "";
 }

@@ -215,10 +215,8 @@ private:
     }
 
     static void CheckPath(const std::string& path, const std::string& at) {
-        InputControlPath::Parsed parsed;
-        std::string reason;
-        if (!InputControlPath::Parse(path, parsed, &reason))
-            Fail(at, "path " + Quoted(path) + " is not a control path: " + reason);
+        if (const auto parsed = InputControlPath::Parse(path); !parsed)
+            Fail(at, "path " + Quoted(path) + " is not a control path: " + parsed.Error());
     }
 
     void ReadScheme(InputActionAsset& asset, const Json& js, std::size_t index) {

@@ -90,55 +90,51 @@ bool ValidName(std::string_view name) {
     });
 }
 
-bool Fail(std::string* reason, std::string text) {
-    if (reason) *reason = std::move(text);
-    return false;
-}
-
 } // namespace
 
-bool InputControlPath::Parse(std::string_view path, Parsed& out, std::string* reason) {
-    out = Parsed{};
-    if (path.empty()) return Fail(reason, "the path is empty");
+Result<InputControlPath::Parsed> InputControlPath::Parse(std::string_view path) {
+    Parsed out;
+    if (path.empty()) return Fail("the path is empty");
     std::size_t pos = 0;
     if (path[0] == '<') {
         const std::size_t close = path.find('>');
-        if (close == std::string_view::npos) return Fail(reason, "the device has no closing '>'");
+        if (close == std::string_view::npos) return Fail("the device has no closing '>'");
         out.layout = std::string(path.substr(1, close - 1));
-        if (!ValidName(out.layout)) return Fail(reason, "the device name is empty or not a name");
+        if (!ValidName(out.layout)) return Fail("the device name is empty or not a name");
         pos = close + 1;
     } else if (path[0] == '*') {
         out.layout.assign(1, '*');
         pos = 1;
     } else {
-        return Fail(reason, "it does not start with a device (\"<Device>\" or \"*\")");
+        return Fail("it does not start with a device (\"<Device>\" or \"*\")");
     }
     // A device usage such as <XRController>{LeftHand} narrows the device; any device we have lacks one.
     if (pos < path.size() && path[pos] == '{') {
         const std::size_t close = path.find('}', pos);
-        if (close == std::string_view::npos) return Fail(reason, "a usage has no closing '}'");
+        if (close == std::string_view::npos) return Fail("a usage has no closing '}'");
         pos = close + 1;
     }
-    if (pos == path.size()) return true;
-    if (path[pos] != '/') return Fail(reason, "the device is not followed by '/'");
+    if (pos == path.size()) return out;
+    if (path[pos] != '/') return Fail("the device is not followed by '/'");
     for (std::string_view part : Split(path.substr(pos + 1))) {
         Segment s;
         if (!part.empty() && part.front() == '{') {
-            if (part.size() < 3 || part.back() != '}') return Fail(reason, "a usage is not closed by '}'");
+            if (part.size() < 3 || part.back() != '}') return Fail("a usage is not closed by '}'");
             s.usage = true;
             part = part.substr(1, part.size() - 2);
         }
-        if (!ValidName(part)) return Fail(reason, "a control name is empty or holds a character no name has");
+        if (!ValidName(part)) return Fail("a control name is empty or holds a character no name has");
         s.name = std::string(part);
         out.segments.push_back(std::move(s));
     }
-    return true;
+    return out;
 }
 
 std::vector<ControlId> InputControlPath::Resolve(std::string_view path) {
     std::vector<ControlId> out;
-    Parsed p;
-    if (!Parse(path, p)) return out;
+    const Result<Parsed> parsed = Parse(path);
+    if (!parsed) return out;
+    const Parsed& p = *parsed;
     auto add = [&out](ControlId id) {
         if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
     };

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 // Controls the devices of this machine offer. Keys follow at KeyBase + the key's number.
@@ -37,8 +39,8 @@ public:
         std::vector<Segment> segments;
     };
 
-    // False with a reason when the text is no control path.
-    static bool Parse(std::string_view path, Parsed& out, std::string* reason = nullptr);
+    // Fails with the reason when the text is no control path.
+    static Result<Parsed> Parse(std::string_view path);
     // The controls the path names, without repeats.
     static std::vector<ControlId> Resolve(std::string_view path);
     static ControlKind KindOf(ControlId control);

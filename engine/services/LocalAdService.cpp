@@ -87,14 +87,11 @@ Label* AddText(World& w, SceneObject* parent, const char* name, const std::strin
 
 } // namespace
 
-bool LocalAdService::ParseMode(const std::string& word, Mode& out) {
+Result<LocalAdService::Mode> LocalAdService::ParseMode(const std::string& word) {
     for (const ModeWord& m : ModeWordTable) {
-        if (word == m.word) {
-            out = m.mode;
-            return true;
-        }
+        if (word == m.word) return m.mode;
     }
-    return false;
+    return Fail("unknown ad mode '" + word + "' (" + ModeWords() + ")");
 }
 
 const char* LocalAdService::ModeWords() {

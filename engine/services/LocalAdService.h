@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Result.h"
 #include "engine/core/World.h"
 #include "engine/services/AdService.h"
 #include "engine/services/DelayedCalls.h"
@@ -36,7 +37,7 @@ public:
         Manual,      // nothing answers by itself: tests call the Finish... operations
     };
     // The words of --ads and of the script's "ads" command.
-    static bool ParseMode(const std::string& word, Mode& out);
+    static Result<Mode> ParseMode(const std::string& word);
     static const char* ModeWords();
 
     static constexpr double AnswerDelay = 0.2; // seconds before an init or load answers

@@ -59,8 +59,7 @@ private:
     std::weak_ptr<LocalStore> store_;
 };
 
-bool LocalStore::ParseMode(const std::string& word, const std::string& argument, Mode& mode,
-                           std::string& error) {
+Result<LocalStore::Mode> LocalStore::ParseMode(const std::string& word, const std::string& argument) {
     struct Word {
         const char* word;
         Mode mode;
@@ -80,28 +79,23 @@ bool LocalStore::ParseMode(const std::string& word, const std::string& argument,
     for (const Word& w : Words) {
         if (word != w.word) continue;
         if (w.needsArgument && argument.empty()) {
-            error = std::string("the store mode '") + w.word + "' needs " +
-                    (w.mode == Mode::Late ? "seconds" : "a product id");
-            return false;
+            return Fail(std::string("the store mode '") + w.word + "' needs " +
+                        (w.mode == Mode::Late ? "seconds" : "a product id"));
         }
         if (!w.needsArgument && !argument.empty()) {
-            error = std::string("the store mode '") + w.word + "' takes no argument";
-            return false;
+            return Fail(std::string("the store mode '") + w.word + "' takes no argument");
         }
         if (w.mode == Mode::Late) {
             double s = -1;
             auto [p, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), s);
             if (ec != std::errc() || p != argument.data() + argument.size() || !std::isfinite(s) || s < 0 ||
                 s > 3600) {
-                error = "'late' needs a number of seconds from 0 to 3600, not '" + argument + "'";
-                return false;
+                return Fail("'late' needs a number of seconds from 0 to 3600, not '" + argument + "'");
             }
         }
-        mode = w.mode;
-        return true;
+        return w.mode;
     }
-    error = "unknown store mode '" + word + "' (" + ModeWords() + ")";
-    return false;
+    return Fail("unknown store mode '" + word + "' (" + ModeWords() + ")");
 }
 
 const char* LocalStore::ModeWords() {

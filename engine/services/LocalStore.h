@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/core/World.h"
 #include "engine/services/DelayedCalls.h"
 #include "engine/services/StoreService.h"
@@ -34,9 +35,8 @@ public:
         Manual,          // the connection waits for FinishInit
     };
     // "ok", "fail", "cancel", "unavailable ID", "late SECONDS", "fail-init", "fail-init-message",
-    // "no-init", "manual"; false (and a reason) for anything else.
-    static bool ParseMode(const std::string& word, const std::string& argument, Mode& mode,
-                          std::string& error);
+    // "no-init", "manual"; anything else fails with the reason.
+    static Result<Mode> ParseMode(const std::string& word, const std::string& argument);
     static const char* ModeWords();
 
     static constexpr double PurchaseDelay = 0.5;

@@ -148,13 +148,12 @@ TEST_F(LocalStoreTest, RefusedConnectionsAndBadModeWords) {
         Step(0.1);
         EXPECT_EQ(s.heard, std::vector<std::string>{heard});
     }
-    LocalStore::Mode mode;
-    std::string why;
-    EXPECT_FALSE(LocalStore::ParseMode("late", "soon", mode, why));
-    EXPECT_FALSE(LocalStore::ParseMode("late", "", mode, why));
-    EXPECT_FALSE(LocalStore::ParseMode("ok", "x", mode, why));
-    EXPECT_FALSE(LocalStore::ParseMode("free", "", mode, why));
-    EXPECT_TRUE(LocalStore::ParseMode("unavailable", "18k_dc", mode, why));
+    EXPECT_FALSE(LocalStore::ParseMode("late", "soon"));
+    EXPECT_FALSE(LocalStore::ParseMode("late", ""));
+    EXPECT_FALSE(LocalStore::ParseMode("ok", "x"));
+    EXPECT_FALSE(LocalStore::ParseMode("free", ""));
+    EXPECT_EQ(LocalStore::ParseMode("unavailable", "18k_dc").ValueOr(LocalStore::Mode::Ok),
+              LocalStore::Mode::Unavailable);
 }
 
 TEST_F(LocalStoreTest, ADamagedFileIsAStoreThatRemembersNothing) {
