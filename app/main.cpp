@@ -9,7 +9,6 @@
 #include "engine/app/QuitSignals.h"
 #include "engine/app/RunLoop.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
@@ -59,7 +58,6 @@ int main(int argc, char** argv) {
     engine::Files::CreateDirectory(folder.path);
     engine::Files::SetPersistentDataPath(folder.path);
     engine::Log::SetFile(engine::Files::Combine(folder.path, "flatcast.log"));
-    engine::CoreLog::SetSink([](std::string_view message) { engine::Log::Error(message); });
     if (!folder.note.empty()) engine::Log::Info(folder.note);
 
     engine::QuitSignals::Install();

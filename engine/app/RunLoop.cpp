@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/app/QuitSignals.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Clock.h"
@@ -65,7 +65,7 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
     int code = 0;
     if (!options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) {
         // A run asked for a picture it did not get must not look like a success.
-        CoreLog::Error("Could not write the screenshot " + options.screenshot);
+        Log::Error("Could not write the screenshot " + options.screenshot);
         code = 1;
     }
     world.SendQuit();

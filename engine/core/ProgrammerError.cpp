@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/io/Log.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -60,12 +60,12 @@ bool ProgrammerErrorsStop() {
 void ProgrammerError(std::string_view what, SourcePlace where) {
     const std::string text = Describe(what, where);
     if (ProgrammerErrorsStop()) Stop(text);
-    CoreLog::Error(text);
+    Log::Error(text);
 }
 
 void FatalProgrammerError(std::string_view what, SourcePlace where) {
     const std::string text = Describe(what, where);
-    CoreLog::Error(text);
+    Log::Error(text);
     Stop(text);
 }
 

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
 
 namespace engine {
 
@@ -14,9 +14,9 @@ void Routine::promise_type::unhandled_exception() noexcept {
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& e) {
-        CoreLog::Error(std::string("Routine ended by an exception: ") + e.what());
+        Log::Error(std::string("Routine ended by an exception: ") + e.what());
     } catch (...) {
-        CoreLog::Error("Routine ended by an unknown exception");
+        Log::Error("Routine ended by an unknown exception");
     }
 }
 

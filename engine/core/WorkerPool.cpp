@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/io/Log.h"
 
 namespace engine {
 
@@ -55,9 +55,9 @@ void WorkerPool::Loop() {
         try {
             job();
         } catch (const std::exception& e) {
-            CoreLog::Error(std::string("Background job failed: ") + e.what());
+            Log::Error(std::string("Background job failed: ") + e.what());
         } catch (...) {
-            CoreLog::Error("Background job failed");
+            Log::Error("Background job failed");
         }
         {
             std::lock_guard lock(mutex_);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProgrammerError.h"
 #include "engine/core/Time.h"
+#include "engine/io/Log.h"
 
 namespace engine {
 
@@ -289,7 +289,7 @@ int World::BuildStaged(const std::string& name) {
     stagedScenes_.push_back(id);
     auto it = sceneBuilders_.find(name);
     if (it == sceneBuilders_.end()) {
-        CoreLog::Error("No scene named " + name);
+        Log::Error("No scene named " + name);
         return id;
     }
     const int previousBuilding = buildingScene_;

@@ -6,9 +6,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/data/JsonDepth.h"
 #include "engine/input/InputNames.h"
+#include "engine/io/Log.h"
 
 namespace engine {
 
@@ -255,7 +255,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
         return asset;
     } catch (const BadAsset& bad) {
         const std::string line = "Input actions: " + bad.what;
-        CoreLog::Error(line);
+        Log::Error(line);
         if (error) *error = line;
         return nullptr;
     }

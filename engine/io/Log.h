@@ -1,5 +1,7 @@
 #pragma once
-// The engine's log: three levels, to stderr and, once a file is set, to a log file. Safe from any thread.
+// The one log of the engine and the game: three levels, to stderr, to the log file that start-up sets
+// (app/main.cpp: "flatcast.log" in the data folder) and to every sink added (tests, the script's
+// expect-log). Safe from any thread.
 #include <functional>
 #include <string>
 #include <string_view>

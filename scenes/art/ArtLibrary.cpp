@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/Log.h"
+#include "engine/io/Log.h"
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
 
@@ -203,7 +203,7 @@ SpritePtr Missing(const std::string& name) {
                 x, y, ((x / 4 + y / 4) % 2) ? engine::Rgba8{255, 0, 255, 255} : engine::Rgba8{0, 0, 0, 255});
     t->smooth = false;
     t->MarkChanged();
-    engine::CoreLog::Error("No picture named '" + name + "'");
+    engine::Log::Error("No picture named '" + name + "'");
     return ArtSprite(t);
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/ProgrammerError.h"
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
 
 using namespace engine;
 
@@ -47,9 +47,11 @@ TEST_F(ProgrammerErrors, AComponentAddedToADestroyedObjectStopsOrGoesWithItsObje
         return;
     }
     std::vector<std::string> logged;
-    CoreLog::SetSink([&logged](std::string_view m) { logged.emplace_back(m); });
+    const int sink = Log::AddSink([&logged](LogLevel level, std::string_view m) {
+        if (level == LogLevel::Error) logged.emplace_back(m);
+    });
     Marker* late = doomed->AddComponent<Marker>();
-    CoreLog::SetSink(nullptr);
+    Log::RemoveSink(sink);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("Marker was added to the destroyed object 'Doomed'"), std::string::npos)
         << logged[0];

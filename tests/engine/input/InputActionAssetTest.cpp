@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/io/Log.h"
 
 using namespace engine;
 
@@ -93,7 +93,9 @@ TEST(InputActionAsset, MalformedTextIsReportedNotBuilt) {
          "control scheme \"Keyboard&Mouse\", device 1"},
     };
     std::string logged;
-    CoreLog::SetSink([&logged](std::string_view line) { logged = std::string(line); });
+    const int sink = Log::AddSink([&logged](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) logged = std::string(line);
+    });
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.label);
         logged.clear();
@@ -102,5 +104,5 @@ TEST(InputActionAsset, MalformedTextIsReportedNotBuilt) {
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(logged, error);
     }
-    CoreLog::SetSink(nullptr);
+    Log::RemoveSink(sink);
 }
