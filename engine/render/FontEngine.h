@@ -3,6 +3,7 @@
 // uses DejaVu Sans (Book and Bold) and no fallback fonts: a character the face lacks is missing.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -25,8 +26,13 @@ public:
     virtual std::shared_ptr<Texture> RenderText(const std::string& utf8, int pixelSize, bool bold,
                                                 int wrapWidth, HorizontalAlign align) = 0;
     virtual int LineHeight(int pixelSize, bool bold) = 0;
+    // The advance of one line of text in pixels, trailing blanks included.
+    virtual int TextWidth(const std::string& utf8, int pixelSize, bool bold);
 
     bool HasAllGlyphs(bool bold, const std::string& utf8);
+    // The lines text breaks into at wrapWidth pixels (none: at '\n' only): after the last blank that
+    // fits, or inside a word longer than the whole width. A line keeps its trailing blanks.
+    std::vector<std::string> WrapLines(const std::string& utf8, int pixelSize, bool bold, int wrapWidth);
 };
 
 } // namespace engine

@@ -51,6 +51,14 @@ int SdlFontEngine::LineHeight(int pixelSize, bool bold) {
     return f ? TTF_FontLineSkip(f) : pixelSize;
 }
 
+int SdlFontEngine::TextWidth(const std::string& utf8, int pixelSize, bool bold) {
+    TTF_Font* f = Font(pixelSize, bold);
+    int w = 0;
+    int h = 0;
+    if (!f || utf8.empty() || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
 std::shared_ptr<Texture> SdlFontEngine::RenderText(const std::string& utf8, int pixelSize, bool bold,
                                                    int wrapWidth, HorizontalAlign align) {
     if (utf8.empty()) return nullptr;

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<Texture> RenderText(const std::string& utf8, int pixelSize, bool bold, int wrapWidth,
                                         HorizontalAlign align) override;
     int LineHeight(int pixelSize, bool bold) override;
+    int TextWidth(const std::string& utf8, int pixelSize, bool bold) override;
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);

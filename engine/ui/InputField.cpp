@@ -89,6 +89,8 @@ void InputField::OnAfterFrame() {
     if (Label* l = textComponent.Get()) {
         l->text = text_;
         l->showCaret = focused_;
+        // However long the text grows, it stays in the field with the caret after its last character.
+        l->followEnd = true;
     }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
 }

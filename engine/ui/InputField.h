@@ -1,6 +1,7 @@
 #pragma once
-// A one-line text field. onValueChanged is raised with the new text on every change, typed or set by
-// code; the character limit (in characters, not bytes) holds for both.
+// A text field; its label keeps the end of the text and the caret in sight. onValueChanged is raised with
+// the new text on every change, typed or set by code; the character limit (in characters, not bytes)
+// holds for both.
 #include <string>
 
 #include "engine/ui/Label.h"

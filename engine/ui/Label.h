@@ -1,6 +1,6 @@
 #pragma once
 // Text in the element's rectangle, rasterised with the game's font at the size it appears on screen.
-// Text that does not fit overflows the rectangle rather than being cut.
+// Text that does not fit overflows the rectangle rather than being cut, unless it follows its end.
 #include <memory>
 #include <string>
 
@@ -20,6 +20,10 @@ public:
     bool wrap = true;
     // A blinking caret after the text (text fields set it while focused).
     bool showCaret = false;
+    // For text that grows while it is typed: what does not fit is cut at the rectangle, keeping the end in
+    // sight (the last lines, or the right end of an unwrapped line), and the caret sits after the last
+    // character.
+    bool followEnd = false;
 
     // Whether this label's own font draws every character of the text; no fallback font is tried.
     bool HasAllGlyphs(const std::string& s) const;
@@ -42,6 +46,10 @@ private:
     int builtWrap_ = -1;
     TextAlign builtAlign_ = TextAlign::TopLeft;
     float builtScale_ = 1.0f;
+    bool builtFollowEnd_ = false;
+    // With followEnd: the lines drawn and the advance of the last one, in pixels.
+    int builtLines_ = 1;
+    float lastLineWidth_ = 0.0f;
 };
 
 } // namespace engine
