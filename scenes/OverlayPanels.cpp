@@ -133,15 +133,17 @@ SceneObject* Logic(World& w, SceneObject* hud, const char* name) {
 
 struct MessageText {
     const char* title;
-    const char* description;
+    const char* description; // {0}: the reward, so the message says what it gives
     int reward;
     const char* key;
 };
 
 // The messages of our own writing, each with its own mark.
 constexpr std::array<MessageText, 2> Messages = {{
-    {"Welcome to your flat!", "A little gift to start your channel.", 40000, "InboxMessage_Claimed"},
-    {"Thanks for playing", "A bonus for your next video.", 5000, "InboxMessage_Thanks_Claimed"},
+    {"Welcome to your flat!", "A gift of {0:N0} \u00D0 to start your channel.", 40000,
+     "InboxMessage_Claimed"},
+    {"Thanks for playing", "{0:N0} \u00D0 as a bonus for your next video.", 5000,
+     "InboxMessage_Thanks_Claimed"},
 }};
 
 void BuildInbox(World& w, SceneObject* hud, engine::Button* inboxButton) {
@@ -168,7 +170,7 @@ void BuildInbox(World& w, SceneObject* hud, engine::Button* inboxButton) {
         auto* message = entry->AddComponent<InboxMessage>();
         const MessageText& m = Messages[i];
         message->messageTitle = m.title;
-        message->messageDescription = m.description;
+        message->messageDescription = engine::Format(m.description, {m.reward});
         message->rewardAmount = m.reward;
         message->claimKey = m.key;
         message->messageButton = MakeButton(w, entry, ("InboxOpenButton" + n).c_str(), m.title, {0, 0.5f},

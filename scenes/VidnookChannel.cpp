@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/core/World.h"
+#include "engine/text/Format.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
+#include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/Payout.h"
 #include "game/PC/VidnookApp/Profile.h"
 #include "scenes/VidnookLayout.h"
@@ -117,6 +120,16 @@ void BuildPayoutWalletList(engine::World& w, engine::SceneObject* page, Payout& 
     engine::Label* hint = AddLabel(w, list, "PayoutWalletHint", "Tap your wallet to link or unlink it", 36,
                                    TextDim, false, TextAlign::Center);
     PlaceRow(&hint->Owner(), Margin, 350, 60, Margin);
+    payout.walletListHint = &hint->Owner();
+    // Said in the entry's place until the player has made a wallet.
+    engine::Label* none =
+        AddLabel(w, list, "PayoutNoWallet",
+                 "No wallet yet. Open the Walloo app on the computer's desktop to make one, "
+                 "then come back here to link it.",
+                 40, TextMain, false, TextAlign::Center);
+    PlaceRow(&none->Owner(), Margin + 60, 160, 200, Margin + 60);
+    none->Owner().SetActive(false);
+    payout.noWalletPanel = &none->Owner();
     payout.backButton =
         AddTextButton(w, list, "PayoutWalletBackButton", "Back", {0.5f, 0}, {0, 60}, {360, 100}, ButtonGrey);
     payout.walletListPanel = list;
@@ -218,6 +231,17 @@ engine::SceneObject* BuildProfilePage(engine::World& w, engine::SceneObject* par
                                     "deal, and completed deals raise the payout.",
                                     40, TextMain, false, TextAlign::Center);
     PlaceRow(&offer->Owner(), 120, 200, 240, 120);
+    profile->sponsorshipMessagePanel = &offer->Owner();
+    // Until sponsorships unlock, the inbox says when brands will write.
+    const Monetization* m = w.FindFirst<Monetization>(true);
+    const int sponsorSubs = m && m->unlockSubs.size() > 2 ? m->unlockSubs[2] : 10000;
+    engine::Label* empty =
+        AddLabel(w, inbox, "ProfileInboxEmpty",
+                 engine::Format("No messages yet. Brands write to channels with {0:N0} subscribers or more.",
+                                {sponsorSubs}),
+                 40, TextDim, false, TextAlign::Center);
+    PlaceRow(&empty->Owner(), 120, 200, 240, 120);
+    profile->emptyInboxText = &empty->Owner();
     profile->backButton =
         AddTextButton(w, inbox, "ProfileInboxBackButton", "Back", {0.5f, 0}, {0, 60}, {360, 100}, ButtonGrey);
     profile->inboxPanel = inbox;

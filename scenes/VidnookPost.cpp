@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/PC/VidnookApp/ChatLineDatabase.h"
+#include "game/PC/VidnookApp/LiveBadge.h"
 #include "game/PC/VidnookApp/Monetization.h"
 #include "game/PC/VidnookApp/PostButton.h"
 #include "game/PC/VidnookApp/PostPanelController.h"
@@ -218,13 +219,20 @@ void BuildLivePanel(World& w, SceneObject* content, PostPanelController& panel) 
     panel.backButton = BuildBackButton(w, root)->GetComponent<engine::Button>();
 
     SceneObject* badge = w.CreateObject("LiveBadge", root);
-    PlaceTopLeft(badge, 240, Margin + 8, {110, 48});
-    AddImage(badge, "button", LiveRed, true)->raycastTarget = false;
-    AddText(w, badge, "Text", "LIVE", 30, TextAlign::Center)->bold = true;
+    PlaceTopLeft(badge, 240, Margin + 8, {130, 48});
+    auto* live = badge->AddComponent<LiveBadge>();
+    live->panel = &panel;
+    live->liveColor = LiveRed;
+    live->endedColor = {0.42f, 0.42f, 0.47f, 1};
+    live->badgeImage = AddImage(badge, "button", LiveRed, true);
+    live->badgeImage->raycastTarget = false;
+    live->badgeText = AddText(w, badge, "Text", "LIVE", 30, TextAlign::Center);
+    live->badgeText->bold = true;
     SceneObject* eye = w.CreateObject("LiveEye", root);
-    PlaceTopLeft(eye, 370, Margin + 14, {54, 36});
+    PlaceTopLeft(eye, 390, Margin + 14, {54, 36});
     AddImage(eye, "vid_eye", Ink)->raycastTarget = false;
-    panel.liveCountText = AddFigure(w, root, "LiveCount", "0", 436, Margin + 8, 220);
+    panel.liveCountText = AddFigure(w, root, "LiveCount", "0", 456, Margin + 8, 200);
+    live->viewerCount = {eye, &panel.liveCountText->Owner()};
     panel.remainingTimeText =
         AddFigure(w, root, "RemainingTime", "", Margin + VideoSize.x - 160, Margin + 8, 160);
     panel.remainingTimeText->alignment = TextAlign::Right;

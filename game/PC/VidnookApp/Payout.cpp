@@ -98,7 +98,10 @@ void Payout::RefreshLinkButton() {
 void Payout::ShowLocalWalletList() {
     vidnookui::Show(walletListPanel.Get(), true);
     engine::SceneObject* entry = walletIdDetailPanel.Get();
-    if (payApp && !payApp->WalletId().empty()) {
+    const bool hasWallet = payApp && !payApp->WalletId().empty();
+    vidnookui::Show(walletListHint.Get(), hasWallet);
+    vidnookui::Show(noWalletPanel.Get(), !hasWallet);
+    if (hasWallet) {
         vidnookui::Show(entry, true);
         if (entry) vidnookui::SetText(entry->GetComponentInChildren<engine::Label>(), payApp->WalletId());
         return;

@@ -37,6 +37,10 @@ public:
     engine::Handle<engine::SceneObject>
         walletIdDetailPanel; // the list's one entry; its button toggles the link
     engine::Handle<engine::Button> backButton;
+    // Optional: the list's hint, shown with the wallet entry, and what the list says in its place while
+    // there is no wallet to list.
+    engine::Handle<engine::SceneObject> walletListHint;
+    engine::Handle<engine::SceneObject> noWalletPanel;
     engine::Handle<engine::SceneObject> withdrawPanel; // carries the withdraw button
     engine::Handle<engine::Label> feedbackText;
     float feedbackDuration = 1.2f;

@@ -71,6 +71,11 @@ void Profile::WireControls() {
         if (!self) return;
         vidnookui::Show(self->inboxPanel.Get(), true);
         vidnookui::Show(self->inboxNotificationDot.Get(), false);
+        // The sponsorship message is true only once sponsorships have unlocked.
+        if (self->emptyInboxText) {
+            vidnookui::Show(self->sponsorshipMessagePanel.Get(), self->sponsorshipUnlocked);
+            vidnookui::Show(self->emptyInboxText.Get(), !self->sponsorshipUnlocked);
+        }
     });
     vidnookui::OnClick(backButton.Get(), [self] {
         if (self) vidnookui::Show(self->inboxPanel.Get(), false);

@@ -28,7 +28,10 @@ public:
     engine::Handle<engine::SceneObject> inboxPanel;
     engine::Handle<engine::Button> backButton;
     engine::Handle<engine::SceneObject> sponsorshipMessagePanel; // optional
-    engine::Handle<engine::SceneObject> inboxNotificationDot;    // optional
+    // Optional: what the inbox says while sponsorships are locked; the sponsorship message takes its place
+    // once they unlock.
+    engine::Handle<engine::SceneObject> emptyInboxText;
+    engine::Handle<engine::SceneObject> inboxNotificationDot; // optional
 
     void OnCreate() override;
     void OnEnable() override;
