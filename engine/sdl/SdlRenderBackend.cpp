@@ -173,8 +173,20 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     FreeReleased();
     EvictScaled();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Cleared when something is drawn that does not cover the whole picture opaquely (a room, a
+    // wallpaper, a full-screen app do), or when the frame is read or shown.
+    clear_ = clear;
+    clearPending_ = true;
+}
+
+void SdlRenderBackend::ClearUnless(const SDL_Rect* opaqueCover) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (opaqueCover && opaqueCover->x <= 0 && opaqueCover->y <= 0 &&
+        opaqueCover->x + opaqueCover->w >= width_ && opaqueCover->y + opaqueCover->h >= height_)
+        return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255);
     SDL_RenderClear(renderer_);
 }
 
@@ -288,6 +300,8 @@ void SdlRenderBackend::DrawTexture(const Texture& texture, IntRect source, FRect
     auto draw = [&](SDL_Texture* t, bool opaque, Rgba8 m, const SDL_Rect* src, bool exact) {
         const SDL_BlendMode mode = blend == BlendMode::Alpha && opaque ? SDL_BLENDMODE_NONE : ToSdl(blend);
         (mode == SDL_BLENDMODE_NONE ? copied_ : blended_) += 1;
+        const SDL_Rect cover{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+        ClearUnless(mode == SDL_BLENDMODE_NONE && exact && blend == BlendMode::Alpha ? &cover : nullptr);
         SDL_SetTextureBlendMode(t, mode);
         SDL_SetTextureColorMod(t, m.r, m.g, m.b);
         SDL_SetTextureAlphaMod(t, m.a);
@@ -333,15 +347,19 @@ void SdlRenderBackend::FillRect(FRect dest, Color color, BlendMode blend) {
     const SDL_BlendMode mode =
         blend == BlendMode::Alpha && color.a >= 1.0f ? SDL_BLENDMODE_NONE : ToSdl(blend);
     if (mode == SDL_BLENDMODE_BLEND && color.a <= 0.0f) return;
+    const SDL_FRect dst{dest.x, height_ - dest.y - dest.h, dest.w, dest.h};
+    const SDL_Rect cover{static_cast<int>(std::ceil(dst.x)), static_cast<int>(std::ceil(dst.y)),
+                         static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    ClearUnless(mode == SDL_BLENDMODE_NONE ? &cover : nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-    const SDL_FRect dst{dest.x, height_ - dest.y - dest.h, dest.w, dest.h};
     SDL_RenderFillRectF(renderer_, &dst);
 }
 
 void SdlRenderBackend::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                      BlendMode blend) {
     if (vertices.size() < 3) return;
+    ClearUnless(nullptr);
     SDL_Texture* t = texture ? Prepare(*texture) : nullptr;
     if (t) {
         SDL_SetTextureBlendMode(t, ToSdl(blend));
@@ -365,6 +383,8 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const std::vector<V
 }
 
 void SdlRenderBackend::SetClip(const FRect* clip) {
+    // The clear covers the whole picture, whatever is clipped after it.
+    if (clip) ClearUnless(nullptr);
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -384,6 +404,7 @@ void SdlRenderBackend::SetClip(const FRect* clip) {
 }
 
 bool SdlRenderBackend::ReadPixels(Texture& out) {
+    ClearUnless(nullptr);
     if (out.Width() != width_ || out.Height() != height_) out = Texture(width_, height_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), width_ * 4) != 0) {
         Log::Error(std::string("Could not read the frame: ") + SDL_GetError());
@@ -406,6 +427,7 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
 }
 
 void SdlRenderBackend::EndFrame() {
+    ClearUnless(nullptr);
     if (surface_) return;
     SDL_RenderPresent(renderer_);
     shown_ = true;

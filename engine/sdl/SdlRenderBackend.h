@@ -17,6 +17,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -77,6 +78,8 @@ private:
     // Whether the picture at this size was drawn with this tint last time too.
     bool SteadyTint(const Texture& texture, const IntRect& source, int w, int h, bool flipX, Rgba8 tint);
     void EvictScaled();
+    // Does the frame's clear unless what is about to be drawn hides all of it.
+    void ClearUnless(const SDL_Rect* opaqueCover);
     void UpdateSize();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -89,6 +92,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frame_ = 0;
+    Color clear_;
+    bool clearPending_ = false;
     int copied_ = 0;
     int blended_ = 0;
     std::unordered_map<std::uint64_t, Upload> cache_;

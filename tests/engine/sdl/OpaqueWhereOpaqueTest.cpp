@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -98,6 +100,73 @@ TEST(OpaqueWhereOpaque, ASlicedPanelBlendsOnlyItsCorners) {
     player.Step(2);
     EXPECT_EQ(backend->BlendedThisFrame(), 4);
     EXPECT_EQ(backend->CopiedThisFrame(), 5);
+}
+
+// The clear is left out only when the frame's first picture hides all of it: nothing of the last frame
+// may show through anywhere else.
+TEST(OpaqueWhereOpaque, AFrameIsClearedUnlessItsFirstPictureHidesAllOfIt) {
+    const Texture opaque = Panel(64, 32, false);
+    const Texture glass = Panel(64, 32, false, 128);
+    const Color clear{0.2f, 0.4f, 0.6f, 1};
+    const Rgba8 clearPixel = Rgba8::From(clear);
+    struct Case {
+        const char* what;
+        std::function<void(RenderBackend&)> draw;
+        bool cleared; // the corner (0, 0) shows the clear colour
+    };
+    const Case cases[] = {
+        {"nothing drawn", [](RenderBackend&) {}, true},
+        {"a small picture",
+         [&](RenderBackend& b) {
+             b.DrawTexture(opaque, {0, 0, 64, 32}, {100, 100, 64, 32}, Color::White(), BlendMode::Alpha);
+         },
+         true},
+        {"a small fill of its own colour",
+         [](RenderBackend& b) {
+             b.FillRect({100, 100, 20, 20}, {1, 0, 0, 1});
+         },
+         true},
+        {"a see-through picture over everything",
+         [&](RenderBackend& b) {
+             b.DrawTexture(glass, {0, 0, 64, 32}, {0, 0, W, H}, Color::White(), BlendMode::Alpha);
+         },
+         false},
+        {"a clip, then a picture over everything",
+         [&](RenderBackend& b) {
+             const FRect clip{100, 100, 50, 50};
+             b.SetClip(&clip);
+             b.DrawTexture(opaque, {0, 0, 64, 32}, {0, 0, W, H}, Color::White(), BlendMode::Alpha);
+             b.SetClip(nullptr);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+        ASSERT_NE(backend, nullptr);
+        backend->BeginFrame(Color::Black());
+        backend->FillRect({0, 0, W, H}, {0, 1, 0, 1}, BlendMode::Alpha);
+        backend->EndFrame();
+        backend->BeginFrame(clear);
+        c.draw(*backend);
+        Texture frame(W, H);
+        ASSERT_TRUE(backend->ReadPixels(frame));
+        backend->EndFrame();
+        EXPECT_NE(frame.Pixel(0, 0).g, 255) << "the last frame shows through";
+        if (c.cleared) {
+            EXPECT_EQ(frame.Pixel(0, 0), clearPixel);
+        }
+        if (std::string(c.what) == "a small fill of its own colour") {
+            EXPECT_EQ(frame.Pixel(105, H - 110), (Rgba8{255, 0, 0, 255})) << "in its colour, not the clear's";
+        }
+    }
+    // A picture that hides the whole frame is all there is.
+    auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+    backend->BeginFrame(clear);
+    backend->DrawTexture(opaque, {0, 0, 64, 32}, {0, 0, W, H}, Color::White(), BlendMode::Alpha, false);
+    Texture frame(W, H);
+    ASSERT_TRUE(backend->ReadPixels(frame));
+    EXPECT_EQ(frame.Pixel(W / 2, H / 2).b, opaque.Pixel(32, 16).b);
 }
 
 // The tint kept in the copy gives the pixels the tint applied while drawing gave.
