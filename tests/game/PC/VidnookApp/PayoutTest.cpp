@@ -164,6 +164,8 @@ TEST_F(PayoutTest, TheWalletListLinksTheWalletAndClearsALinkWithoutOne) {
     p.linkWalletButton->Click();
     EXPECT_TRUE(p.walletListPanel->ActiveSelf());
     EXPECT_FALSE(p.walletIdDetailPanel->ActiveSelf());
+    EXPECT_TRUE(p.noWalletPanel->ActiveSelf()) << "an empty list says where wallets come from";
+    EXPECT_FALSE(p.walletListHint->ActiveSelf());
     EXPECT_FALSE(p.IsLinked()) << "no wallet to link to";
     EXPECT_FALSE(g.OnDisk()) << "the cleared link waits for the next save";
     p.backButton->Click();
@@ -172,6 +174,8 @@ TEST_F(PayoutTest, TheWalletListLinksTheWalletAndClearsALinkWithoutOne) {
     g.wallet->ApplyLoadedWalletId("flat@wloo");
     p.linkWalletButton->Click();
     ASSERT_TRUE(p.walletIdDetailPanel->ActiveSelf());
+    EXPECT_FALSE(p.noWalletPanel->ActiveSelf());
+    EXPECT_TRUE(p.walletListHint->ActiveSelf());
     EXPECT_EQ(p.walletIdDetailPanel->GetComponentInChildren<engine::Label>()->text, "flat@wloo");
     p.walletIdDetailPanel->GetComponent<engine::Button>()->Click();
     EXPECT_TRUE(p.IsLinked());

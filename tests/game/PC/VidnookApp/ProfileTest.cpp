@@ -158,6 +158,27 @@ TEST_F(ProfileTest, TheInboxDotFollowsTheSponsorshipEventsUntilTheInboxIsOpened)
     }
 }
 
+TEST_F(ProfileTest, TheInboxOffersSponsorshipsOnlyOnceTheyHaveUnlocked) {
+    struct Case {
+        const char* name;
+        int unlockedSetting;
+        bool unlockNow;
+        bool offer;
+    };
+    for (const Case& c : {Case{"locked", 0, false, false}, Case{"unlocked in an earlier run", 1, false, true},
+                          Case{"unlocked while the page is up", 0, true, true}}) {
+        SCOPED_TRACE(c.name);
+        SettingsStore::SetInt(Monetization::UnlockedSponsorshipsKey, c.unlockedSetting);
+        world.DestroyEverything();
+        Build();
+        EXPECT_FALSE(profile->sponsorshipMessagePanel->ActiveSelf()) << "hidden at start";
+        if (c.unlockNow) Monetization::OnSponsorshipsUnlocked.Raise();
+        profile->inboxButton->Click();
+        EXPECT_EQ(profile->sponsorshipMessagePanel->ActiveSelf(), c.offer);
+        EXPECT_EQ(profile->emptyInboxText->ActiveSelf(), !c.offer);
+    }
+}
+
 TEST_F(ProfileTest, AGonePageHearsNoMoreEvents) {
     Build();
     world.Destroy(page);
