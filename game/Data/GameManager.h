@@ -31,6 +31,9 @@ public:
 
     static engine::Handle<GameManager> Instance;
     static bool IsLoading;
+    // A load is running: there is a game manager and it has not finished restoring. Without one (a scene
+    // or test with no save) nothing waits.
+    static bool Loading() { return Instance && IsLoading; }
 
     // Seconds between autosaves; read anew at the start of every wait.
     float autoSaveInterval = 60.0f;

@@ -86,7 +86,7 @@ void CameraFollow::OnAfterFrame() {
     if (!settled) {
         // The load places the character over several frames; the glide starts once it has.
         p.x = desired;
-        settled = !(GameManager::Instance && GameManager::IsLoading);
+        settled = !GameManager::Loading();
     } else {
         p.x += (desired - p.x) * t;
     }

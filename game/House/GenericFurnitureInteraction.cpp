@@ -10,14 +10,6 @@
 #include "game/Data/GameManager.h"
 #include "game/House/IRoomTutorial.h"
 
-namespace {
-
-bool Loading() {
-    return GameManager::Instance && GameManager::IsLoading;
-}
-
-} // namespace
-
 void GenericFurnitureInteraction::OnStart() {
     if (engine::SceneObject* panel = uiPanel.Get())
         uiPanelCanvasGroup = panel->GetOrAddComponent<engine::CanvasGroup>();
@@ -49,7 +41,7 @@ void GenericFurnitureInteraction::OnPlayerArrive() {
         light->Owner().SetActive(true);
         light->SetEnabled(true);
     }
-    if (uiPanel && !Loading()) {
+    if (uiPanel && !GameManager::Loading()) {
         StopPendingOpen();
         if (uiOpenDelay <= 0.0f) {
             OpenUI();
@@ -101,7 +93,7 @@ void GenericFurnitureInteraction::SetLocalSfxVolume(float v) {
 
 engine::Routine GenericFurnitureInteraction::OpenUIAfterDelay(float delay) {
     co_await engine::WaitSeconds(delay);
-    if (IsActiveAndEnabled() && uiPanel && !Loading()) OpenUI();
+    if (IsActiveAndEnabled() && uiPanel && !GameManager::Loading()) OpenUI();
 }
 
 void GenericFurnitureInteraction::StopPendingOpen() {

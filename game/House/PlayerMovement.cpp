@@ -27,10 +27,6 @@ engine::Handle<PlayerMovement> PlayerMovement::Instance;
 
 namespace {
 
-bool Loading() {
-    return GameManager::Instance && GameManager::IsLoading;
-}
-
 IRoomTutorial* FindTutorial() {
     return engine::World::HasCurrent() ? engine::World::Current().FindFirst<IRoomTutorial>() : nullptr;
 }
@@ -221,7 +217,7 @@ void PlayerMovement::SetMovementButtonsVisible(bool visible) {
 
 void PlayerMovement::BeginDirectionalHold(bool left) {
     // A press during the load would pull the character out of the bed the load has just put it in.
-    if (Loading()) return;
+    if (GameManager::Loading()) return;
     IFurnitureInteraction* current = currentFurniture.Get();
     if (isInteracting && current && current->PlayerShouldDisappear()) DepartAndExitCurrent();
     if (isGoingToFurniture) CancelWalk();
@@ -233,7 +229,7 @@ void PlayerMovement::BeginDirectionalHold(bool left) {
 }
 
 void PlayerMovement::ToggleFurniture(IFurnitureInteraction* f) {
-    if (CameraFollow::CameraModeActive() || Loading() || !f) return;
+    if (CameraFollow::CameraModeActive() || GameManager::Loading() || !f) return;
     if (isGoingToFurniture && currentFurniture.Is(f)) {
         CancelWalk();
     } else if (currentFurniture.Is(f) && !isGoingToFurniture && isInteracting) {
@@ -286,7 +282,7 @@ void PlayerMovement::HandleTouch(engine::Vec2 screenPoint) {
     }
     if (pHandled) return;
     // The latch stays clear, so a later report of the same press may still decide once loaded.
-    if (Loading()) return;
+    if (GameManager::Loading()) return;
 
     if (IRoomTutorial* tutorial = FindTutorial()) {
         if (tutorial->IsTransitioning() || tutorial->IsInPcTutorialActive() ||
@@ -344,7 +340,7 @@ void PlayerMovement::OnFrame() {
     if (!down && wasDown) pHandled = false;
     wasDown = down;
 
-    if (Loading()) return;
+    if (GameManager::Loading()) return;
     if (CameraFollow::CameraModeActive()) {
         PlayAnim("Idle");
         return;

@@ -16,10 +16,6 @@
 
 namespace {
 
-bool Loading() {
-    return GameManager::Instance && GameManager::IsLoading;
-}
-
 float Toward(float from, float to, float fraction) {
     return from + (to - from) * fraction;
 }
@@ -111,7 +107,7 @@ void Window::PlayInteractionAudio() {
     // A window the load closes again at start makes no sound; every later change does.
     const bool first = !initialAudioSuppressed;
     initialAudioSuppressed = true;
-    if (first && Loading()) return;
+    if (first && GameManager::Loading()) return;
     if (!audioClip) return;
     if (AudioPlayer* sfx = AudioPlayer::sfxInstance.Get()) {
         sfx->PlayClip(audioClip, false);

@@ -19,10 +19,6 @@ engine::Handle<SidePanels> SidePanels::Instance;
 
 namespace {
 
-bool Loading() {
-    return GameManager::Instance && GameManager::IsLoading;
-}
-
 bool Active(const engine::Handle<engine::SceneObject>& o) {
     return o && o->ActiveSelf();
 }
@@ -125,7 +121,7 @@ bool SidePanels::IsFurnitureActive(const std::string& tag) const {
 }
 
 void SidePanels::ToggleFurnitureByTag(const std::string& tag) {
-    if (Loading() || CameraFollow::CameraModeActive()) return;
+    if (GameManager::Loading() || CameraFollow::CameraModeActive()) return;
     PlayerMovement* player = PlayerMovement::Instance.Get();
     engine::SceneObject* o = Owner().GetWorld().FindWithTag(tag);
     IFurnitureInteraction* f = o ? o->GetComponent<IFurnitureInteraction>() : nullptr;

@@ -28,6 +28,7 @@
 #include "scenes/Room.h"
 #include "scenes/Scenes.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
@@ -46,13 +47,7 @@ protected:
         ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
         engine::SettingsStore::ResetForTests(dir.path);
         scenes::RegisterScenes(world);
-        world.LoadScene(scenes::TitleSceneName);
-        player.Step(2);
-        ASSERT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0;
-             i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
-            player.Step();
-        ASSERT_FALSE(GameManager::IsLoading);
+        ASSERT_TRUE(e2etest::PlayFromTitle(world, player));
     }
     void TearDown() override {
         world.SendQuit();

@@ -14,19 +14,25 @@
 
 namespace e2etest {
 
+// From the title: taps Play and steps until the room is up and its load has ended (ten seconds at
+// most). False when there was no Play button or the load did not end.
+inline bool PlayFromTitle(engine::World& world, tools::ScriptedPlayer& player) {
+    world.LoadScene(scenes::TitleSceneName);
+    player.Step(2);
+    if (!player.TapObject("PlayButton")) return false;
+    for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName);
+         ++i)
+        player.Step();
+    return !GameManager::IsLoading;
+}
+
 struct GameRun {
     engine::World world;
     tools::ScriptedPlayer player;
 
     explicit GameRun(float frameSeconds = 1.0f / 60.0f) : player(world, 1280, 720, frameSeconds) {
         scenes::RegisterScenes(world);
-        world.LoadScene(scenes::TitleSceneName);
-        player.Step(2);
-        EXPECT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0;
-             i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
-            player.Step();
-        EXPECT_FALSE(GameManager::IsLoading);
+        EXPECT_TRUE(PlayFromTitle(world, player));
     }
     ~GameRun() { Quit(); }
     void Quit() {

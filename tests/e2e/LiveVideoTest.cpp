@@ -26,6 +26,7 @@
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
@@ -70,13 +71,7 @@ protected:
 
     void StartGame() {
         scenes::RegisterScenes(world);
-        world.LoadScene(scenes::TitleSceneName);
-        player.Step(2);
-        ASSERT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0;
-             i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
-            player.Step();
-        ASSERT_FALSE(GameManager::IsLoading);
+        ASSERT_TRUE(e2etest::PlayFromTitle(world, player));
     }
 
     TempSaveFolder dir;

@@ -11,6 +11,7 @@
 #include "game/Data/GameManager.h"
 #include "game/Input/PlayerControls.h"
 #include "scenes/Scenes.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
@@ -25,13 +26,7 @@ TEST(TouchInGame, OneTapIsOneReportAtTheTappedPixel) {
     tools::ScriptedPlayer player{world};
     engine::Input::Install(world);
     scenes::RegisterScenes(world);
-    world.LoadScene(scenes::TitleSceneName);
-    player.Step(2);
-    ASSERT_TRUE(player.TapObject("PlayButton"));
-    for (int i = 0; i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName);
-         ++i)
-        player.Step();
-    ASSERT_FALSE(GameManager::IsLoading);
+    ASSERT_TRUE(e2etest::PlayFromTitle(world, player));
 
     // A second copy of the asset, listening beside the player's own.
     PlayerControls controls;

@@ -16,6 +16,7 @@
 #include "game/PC/VidnookApp/StatsManager.h"
 #include "scenes/Scenes.h"
 #include "tests/e2e/ComputerPlay.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tools/ScriptedPlayer.h"
@@ -29,13 +30,7 @@ protected:
         ASSERT_TRUE(e2etest::SeedSeenTutorial(dir.path));
         engine::SettingsStore::ResetForTests(dir.path);
         scenes::RegisterScenes(world);
-        world.LoadScene(scenes::TitleSceneName);
-        player.Step(2);
-        ASSERT_TRUE(player.TapObject("PlayButton"));
-        for (int i = 0;
-             i < 600 && (GameManager::IsLoading || world.ActiveSceneName() != scenes::GameSceneName); ++i)
-            player.Step();
-        ASSERT_FALSE(GameManager::IsLoading);
+        ASSERT_TRUE(e2etest::PlayFromTitle(world, player));
         ASSERT_TRUE(StatsManager::Instance);
         monetization = world.FindFirst<Monetization>();
         ASSERT_TRUE(monetization);
