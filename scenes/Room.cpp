@@ -158,9 +158,8 @@ SceneObject* AddPanel(World& w, SceneObject* hud, const char* name, const std::s
     AddLabel(w, card, "Title", title, 72, {0.5f, 1.0f}, {0, -60}, {800, 110})->color = {0.16f, 0.17f, 0.22f,
                                                                                         1};
     AddLabel(w, card, "Line", line, 40, {0.5f, 0.5f}, {0, 10}, {800, 200})->color = {0.30f, 0.32f, 0.38f, 1};
-    Handle<SceneObject> self = panel;
-    AddCloseButton(w, card, buttonName, {1, 1}, {-20, -20}, 88)->onClick.AddBinding([self, onClose] {
-        if (self) onClose(self.Get());
+    AddCloseButton(w, card, buttonName, {1, 1}, {-20, -20}, 88)->onClick.AddBinding(panel, [panel, onClose] {
+        onClose(panel);
     });
     return panel;
 }

@@ -58,7 +58,7 @@ void PlayerMovement::OnCreate() {
     spriteRenderer = Owner().GetComponent<engine::SpriteRenderer>();
     controls = std::make_unique<PlayerControls>();
     controls->Player().TouchPosition()->performed.Add(
-        [this](const engine::InputActionContext& c) { HandleTouch(c.ReadValueVec2()); });
+        this, [this](const engine::InputActionContext& c) { HandleTouch(c.ReadValueVec2()); });
     const auto attach = [this](engine::SceneObject* button, bool left) {
         if (!button) return;
         MovementHoldHelper* helper = button->GetOrAddComponent<MovementHoldHelper>();

@@ -4,15 +4,8 @@
 #include "engine/ui/Button.h"
 
 void Settings::OnStart() {
-    engine::Handle<Settings> self = this;
-    if (settingsButton)
-        settingsButton->onClick.AddListener([self] {
-            if (self) self->SetPanelActive(true);
-        });
-    if (backButton)
-        backButton->onClick.AddListener([self] {
-            if (self) self->SetPanelActive(false);
-        });
+    if (settingsButton) settingsButton->onClick.AddListener(this, [this] { SetPanelActive(true); });
+    if (backButton) backButton->onClick.AddListener(this, [this] { SetPanelActive(false); });
 }
 
 void Settings::SetPanelActive(bool open) {

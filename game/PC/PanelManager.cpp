@@ -9,13 +9,10 @@ void PanelManager::OnStart() {
         if (!item.navButton) continue;
         if (engine::Image* image = item.navButton->TargetImage()) item.defaultSprite = image->sprite;
     }
-    engine::Handle<PanelManager> self = this;
     for (NavItem& item : navItems) {
         if (!item.navButton) continue;
         const std::string name = item.name;
-        item.navButton->onClick.AddListener([self, name] {
-            if (self) self->ShowPanel(name);
-        });
+        item.navButton->onClick.AddListener(this, [this, name] { ShowPanel(name); });
     }
     ShowPanel(defaultPanelName);
 }

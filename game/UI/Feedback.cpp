@@ -27,22 +27,15 @@ void Feedback::OnStart() {
     if (engine::Image* i = ImageOf(reportBugButton)) reportDefaultSprite_ = i->sprite;
     if (sendButtonText) sendTextDefaultColor_ = sendButtonText->color;
 
-    engine::Handle<Feedback> self = this;
-    const auto wire = [this, self](const engine::Handle<engine::Button>& button, void (Feedback::*fn)()) {
-        if (!button) return;
-        clickTokens_.emplace_back(button, button->onClick.AddListener([self, fn] {
-            if (self) (self.Get()->*fn)();
-        }));
+    const auto wire = [this](const engine::Handle<engine::Button>& button, void (Feedback::*fn)()) {
+        if (button) button->onClick.AddListener(this, fn);
     };
     wire(openButton, &Feedback::Open);
     wire(closeButton, &Feedback::Close);
     wire(suggestFeatureButton, &Feedback::OnSuggestFeatureClicked);
     wire(reportBugButton, &Feedback::OnReportBugClicked);
     wire(sendFeedbackButton, &Feedback::OnSendClicked);
-    if (feedbackInput)
-        inputToken_ = feedbackInput->onValueChanged.AddListener([self](const std::string& text) {
-            if (self) self->OnInputChanged(text);
-        });
+    if (feedbackInput) feedbackInput->onValueChanged.AddListener(this, &Feedback::OnInputChanged);
     OnSuggestFeatureClicked();
     lastReachability_ = engine::DeviceInfo::Get()->Reachability();
     RefreshSendState();
@@ -63,14 +56,6 @@ void Feedback::OnDisable() {
     inCooldown_ = false;
     SetCaption("Send Feedback");
     RefreshSendState();
-}
-
-void Feedback::OnDestroy() {
-    for (auto& [button, token] : clickTokens_) {
-        if (button) button->onClick.RemoveListener(token);
-    }
-    clickTokens_.clear();
-    if (feedbackInput) feedbackInput->onValueChanged.RemoveListener(inputToken_);
 }
 
 void Feedback::Open() {

@@ -55,7 +55,6 @@ public:
     void OnStart() override;
     void OnFrame() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void Open();
     void Close();
@@ -88,6 +87,4 @@ private:
     bool inCooldown_ = false;
     // Probes may overlap; only the newest one started may set the indicator.
     uint64_t probeSerial_ = 0;
-    std::vector<std::pair<engine::Handle<engine::Button>, engine::EventToken>> clickTokens_;
-    engine::EventToken inputToken_ = 0;
 };

@@ -27,17 +27,11 @@ void MoneyUI::OnCreate() {
 
 void MoneyUI::OnStart() {
     // A wallet made after this start is never heard.
-    if (PayApp::Instance) {
-        PayApp::OnGrandTotalChanged.Add(this, &MoneyUI::OnGrandTotalChanged);
-        subscribed = true;
-    }
+    if (PayApp::Instance) PayApp::OnGrandTotalChanged.Add(this, &MoneyUI::OnGrandTotalChanged);
     UpdateText();
 }
 
 void MoneyUI::OnDestroy() {
-    // The event outlives every wallet, so the handler goes whether or not the wallet is still there.
-    if (subscribed) PayApp::OnGrandTotalChanged.Remove(this, &MoneyUI::OnGrandTotalChanged);
-    subscribed = false;
     if (Instance.Is(this)) Instance.Reset();
 }
 

@@ -25,6 +25,4 @@ private:
     void UpdateText();
     void OnGrandTotalChanged(float newTotal);
     static std::string FormatMoney(int64_t value);
-
-    bool subscribed = false;
 };

@@ -38,12 +38,8 @@ void SidePanels::OnCreate() {
     SetActive(moneyPanel, shown);
     SetActive(inventoryPanel, false);
 
-    engine::Handle<SidePanels> self = this;
-    const auto wire = [&self](const engine::Handle<engine::Button>& button, auto action) {
-        if (!button) return;
-        button->onClick.AddBinding([self, action] {
-            if (SidePanels* panels = self.Get()) action(*panels);
-        });
+    const auto wire = [this](const engine::Handle<engine::Button>& button, auto action) {
+        if (button) button->onClick.AddBinding(this, [this, action] { action(*this); });
     };
     wire(statsToggleButton, [](SidePanels& p) { p.ToggleStatsPanel(); });
     wire(pcButton, [](SidePanels& p) { p.ToggleFurnitureByTag("PC"); });

@@ -110,14 +110,9 @@ void Monetization::SetInitialTexts() {
 void Monetization::SetupInfoButtons() {
     if (infoButtons.empty()) return;
     infoPanelStates.assign(infoButtons.size(), false);
-    const engine::Handle<Monetization> self = this;
     for (int i = 0; i < static_cast<int>(infoButtons.size()); ++i) {
-        vidnookui::OnClick(At(infoButtons, i), [self, i] {
-            if (self) self->SetInfoPanel(i, true);
-        });
-        vidnookui::OnClick(At(closeInfoButtons, i), [self, i] {
-            if (self) self->SetInfoPanel(i, false);
-        });
+        vidnookui::OnClick(At(infoButtons, i), this, [this, i] { SetInfoPanel(i, true); });
+        vidnookui::OnClick(At(closeInfoButtons, i), this, [this, i] { SetInfoPanel(i, false); });
     }
     for (const auto& panel : infoPanels)
         vidnookui::Show(panel.Get(), false);

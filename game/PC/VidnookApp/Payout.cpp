@@ -26,23 +26,13 @@ void Payout::OnStart() {
     payApp = world.FindFirst<PayApp>();
     if (engine::Button* link = linkWalletButton.Get()) linkButtonImage = link->GetComponent<engine::Image>();
 
-    engine::Handle<Payout> self = this;
-    vidnookui::OnClick(linkWalletButton.Get(), [self] {
-        if (self) self->ShowLocalWalletList();
-    });
-    vidnookui::OnClick(backButton.Get(), [self] {
-        if (self) vidnookui::Show(self->walletListPanel.Get(), false);
-    });
-    if (engine::SceneObject* entry = walletIdDetailPanel.Get()) {
-        vidnookui::OnClick(entry->GetComponent<engine::Button>(), [self] {
-            if (self) self->ToggleLink();
-        });
-    }
-    if (engine::SceneObject* panel = withdrawPanel.Get()) {
-        vidnookui::OnClick(panel->GetComponentInChildren<engine::Button>(), [self] {
-            if (self) self->TransferIfAboveLimit();
-        });
-    }
+    vidnookui::OnClick(linkWalletButton.Get(), this, [this] { ShowLocalWalletList(); });
+    vidnookui::OnClick(backButton.Get(), this, [this] { vidnookui::Show(walletListPanel.Get(), false); });
+    if (engine::SceneObject* entry = walletIdDetailPanel.Get())
+        vidnookui::OnClick(entry->GetComponent<engine::Button>(), this, [this] { ToggleLink(); });
+    if (engine::SceneObject* panel = withdrawPanel.Get())
+        vidnookui::OnClick(panel->GetComponentInChildren<engine::Button>(), this,
+                           [this] { TransferIfAboveLimit(); });
 
     if (engine::Image* mark = selectionImage.Get()) {
         GameManager* gm = GameManager::Instance.Get();

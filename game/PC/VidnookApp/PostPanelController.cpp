@@ -72,10 +72,7 @@ void PostPanelController::StartVideoSession(const VideoConfig& config, bool pers
 
     if (engine::Button* back = backButton.Get()) {
         back->onClick.RemoveAllListeners();
-        engine::Handle<PostPanelController> self = this;
-        back->onClick.AddListener([self] {
-            if (self) self->Back();
-        });
+        back->onClick.AddListener(this, [this] { Back(); });
     }
 
     videoDuration = config.videoDuration;

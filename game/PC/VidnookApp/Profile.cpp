@@ -49,46 +49,36 @@ void Profile::OnStart() {
 }
 
 void Profile::WireControls() {
-    engine::Handle<Profile> self = this;
-    vidnookui::OnClick(editButton.Get(), [self] {
-        if (!self) return;
-        vidnookui::Show(self->editPanel.Get(), true);
-        if (engine::InputField* field = self->nameInputField.Get()) field->SetText("");
-        if (engine::Button* confirm = self->confirmButton.Get()) confirm->interactable = false;
-        if (engine::InputField* field = self->nameInputField.Get()) field->ActivateInputField();
+    vidnookui::OnClick(editButton.Get(), this, [this] {
+        vidnookui::Show(editPanel.Get(), true);
+        if (engine::InputField* field = nameInputField.Get()) field->SetText("");
+        if (engine::Button* confirm = confirmButton.Get()) confirm->interactable = false;
+        if (engine::InputField* field = nameInputField.Get()) field->ActivateInputField();
     });
-    vidnookui::OnClick(closeButton.Get(), [self] {
-        if (self) vidnookui::Show(self->editPanel.Get(), false);
-    });
-    vidnookui::OnClick(confirmButton.Get(), [self] {
-        if (!self) return;
+    vidnookui::OnClick(closeButton.Get(), this, [this] { vidnookui::Show(editPanel.Get(), false); });
+    vidnookui::OnClick(confirmButton.Get(), this, [this] {
         // Taken exactly as typed, spaces and all.
-        if (const engine::InputField* field = self->nameInputField.Get())
-            vidnookui::SetText(self->profileNameText.Get(), field->Text());
-        vidnookui::Show(self->editPanel.Get(), false);
+        if (const engine::InputField* field = nameInputField.Get())
+            vidnookui::SetText(profileNameText.Get(), field->Text());
+        vidnookui::Show(editPanel.Get(), false);
     });
-    vidnookui::OnClick(inboxButton.Get(), [self] {
-        if (!self) return;
-        vidnookui::Show(self->inboxPanel.Get(), true);
-        vidnookui::Show(self->inboxNotificationDot.Get(), false);
+    vidnookui::OnClick(inboxButton.Get(), this, [this] {
+        vidnookui::Show(inboxPanel.Get(), true);
+        vidnookui::Show(inboxNotificationDot.Get(), false);
         // The sponsorship message is true only once sponsorships have unlocked.
-        if (self->emptyInboxText) {
-            vidnookui::Show(self->sponsorshipMessagePanel.Get(), self->sponsorshipUnlocked);
-            vidnookui::Show(self->emptyInboxText.Get(), !self->sponsorshipUnlocked);
+        if (emptyInboxText) {
+            vidnookui::Show(sponsorshipMessagePanel.Get(), sponsorshipUnlocked);
+            vidnookui::Show(emptyInboxText.Get(), !sponsorshipUnlocked);
         }
     });
-    vidnookui::OnClick(backButton.Get(), [self] {
-        if (self) vidnookui::Show(self->inboxPanel.Get(), false);
-    });
+    vidnookui::OnClick(backButton.Get(), this, [this] { vidnookui::Show(inboxPanel.Get(), false); });
     if (engine::InputField* field = nameInputField.Get()) {
-        field->onValueChanged.AddListener([self](const std::string& text) {
-            if (!self) return;
-            if (engine::Button* confirm = self->confirmButton.Get())
+        field->onValueChanged.AddListener(this, [this](const std::string& text) {
+            if (engine::Button* confirm = confirmButton.Get())
                 confirm->interactable = !engine::IsNullOrWhiteSpace(text);
         });
-        field->onSelect.AddListener([self](const std::string&) {
-            if (!self) return;
-            if (engine::InputField* f = self->nameInputField.Get()) f->ActivateInputField();
+        field->onSelect.AddListener(this, [this](const std::string&) {
+            if (engine::InputField* f = nameInputField.Get()) f->ActivateInputField();
         });
     }
 }

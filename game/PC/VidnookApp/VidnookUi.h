@@ -23,9 +23,9 @@ inline const std::string& TextOf(const engine::Label* label) {
 inline void SetFill(engine::Image* image, float amount) {
     if (image) image->fillAmount = amount;
 }
-// A run-time listener: the scene's own bindings on the button stay first.
-inline void OnClick(engine::Button* button, std::function<void()> fn) {
-    if (button) button->onClick.AddListener(std::move(fn));
+// A run-time listener that goes with owner: the scene's own bindings on the button stay first.
+inline void OnClick(engine::Button* button, const engine::Object* owner, std::function<void()> fn) {
+    if (button) button->onClick.AddListener(owner, std::move(fn));
 }
 // Shows or hides the object a piece sits on.
 inline void Show(engine::Component* piece, bool shown) {

@@ -34,36 +34,23 @@ void PayApp::OnCreate() {
 }
 
 void PayApp::OnDestroy() {
-    // The field may outlive the wallet; it must not call back into it.
-    if (engine::InputField* field = walletIdInput.Get())
-        field->onValueChanged.RemoveListener(this, &PayApp::FilterWalletInput);
     if (Instance.Is(this)) Instance.Reset();
 }
 
 void PayApp::OnStart() {
-    engine::Handle<PayApp> self = this;
-    if (engine::Button* b = openPayAppButton.Get()) {
-        b->onClick.AddListener([self] {
-            if (self) SetPanel(self->payAppPanel.Get(), true);
-        });
-    }
+    if (engine::Button* b = openPayAppButton.Get())
+        b->onClick.AddListener(this, [this] { SetPanel(payAppPanel.Get(), true); });
     if (engine::Button* b = confirmWalletButton.Get()) {
-        b->onClick.AddListener([self] {
-            if (!self) return;
-            const engine::InputField* field = self->walletIdInput.Get();
-            self->CreateWallet(field ? engine::Trim(field->Text()) : std::string());
+        b->onClick.AddListener(this, [this] {
+            const engine::InputField* field = walletIdInput.Get();
+            CreateWallet(field ? engine::Trim(field->Text()) : std::string());
         });
     }
-    if (engine::Button* b = menuButton.Get()) {
-        b->onClick.AddListener([self] {
-            if (self) self->ShowWalletList();
-        });
-    }
+    if (engine::Button* b = menuButton.Get()) b->onClick.AddListener(this, [this] { ShowWalletList(); });
     if (engine::Button* b = backButton.Get()) {
-        b->onClick.AddListener([self] {
-            if (!self) return;
-            SetPanel(self->walletListPanel.Get(), false);
-            SetPanel(self->mainPayUI.Get(), true);
+        b->onClick.AddListener(this, [this] {
+            SetPanel(walletListPanel.Get(), false);
+            SetPanel(mainPayUI.Get(), true);
         });
     }
     if (engine::InputField* field = walletIdInput.Get()) {
@@ -76,9 +63,7 @@ void PayApp::OnStart() {
 
     if (engine::SceneObject* entry = walletIdDetailPanel.Get()) {
         if (engine::Button* b = entry->GetComponent<engine::Button>()) {
-            b->onClick.AddListener([self] {
-                if (self) self->ToggleSelectionImage();
-            });
+            b->onClick.AddListener(this, [this] { ToggleSelectionImage(); });
         }
     }
     UpdateUI();
@@ -89,11 +74,8 @@ void PayApp::SetupGrandTotalUI() {
     if (!label) return;
     label->text = engine::Format("Ð {0:F2}", {_grandTotal});
     if (!enableDebugMoney) return;
-    engine::Handle<PayApp> self = this;
     label->Owner().GetOrAddComponent<engine::PointerTrigger>()->onPointerClick.AddListener(
-        [self](const engine::PointerEventData&) {
-            if (self) self->AddToGrandTotal(DebugMoneyAmount);
-        });
+        this, [this](const engine::PointerEventData&) { AddToGrandTotal(DebugMoneyAmount); });
 }
 
 void PayApp::ShowBalance() {
