@@ -43,7 +43,6 @@ IAPManager* BuildCurrencyPacksPage(World& w, SceneObject* pageArea) {
     page->GetOrAddComponent<RectTransform>()->Stretch();
     page->AddComponent<CanvasGroup>();
     auto* iap = page->AddComponent<IAPManager>();
-    Handle<IAPManager> manager = iap;
     int stacks = 1;
     for (const PackLook& look : Looks) {
         const std::string key = look.key;
@@ -56,9 +55,7 @@ IAPManager* BuildCurrencyPacksPage(World& w, SceneObject* pageArea) {
         Button* buy =
             MakeButton(w, card, "Pack" + key + "BuyButton", "Buy", {0.5f, 0}, {0, 20}, {260, 74}, BuyFace);
         auto entry = look.buy;
-        buy->onClick.AddBinding([manager, entry] {
-            if (IAPManager* m = manager.Get()) (m->*entry)();
-        });
+        buy->onClick.AddBinding(iap, [iap, entry] { (iap->*entry)(); });
     }
     return iap;
 }
