@@ -102,7 +102,7 @@ struct FurnitureLook {
 GenericFurnitureInteraction* AddFurniture(World& w, SceneObject* parent, const FurnitureLook& look) {
     SceneObject* o = w.CreateObject(look.name, parent);
     o->SetTag(look.tag);
-    o->SetLayer(LayerMask::kDetectingFurniture);
+    o->SetLayer(LayerMask::DetectingFurniture);
     o->SetPosition({look.x, FloorTop + look.size.y * 0.5f, 0.0f});
     SpriteRenderer* r = AddSprite(o, look.departFrame, FurnitureOrder);
     o->AddComponent<BoxCollider2D>()->size = look.size;
@@ -176,7 +176,7 @@ void AddWindows(World& w, SceneObject* room) {
                                          1.0f,  1.0f,  0.8f,  0.5f, 0.2f, 0.2f};
     for (auto [name, x] : {std::pair{"Window1", -11.0f}, std::pair{"Window2", 12.0f}}) {
         SceneObject* o = w.CreateObject(name, room);
-        o->SetLayer(LayerMask::kDetectingFurniture);
+        o->SetLayer(LayerMask::DetectingFurniture);
         o->SetPosition({x, 1.4f, 0.0f});
         AddSprite(o, "window_slot_6", WindowOrder);
         o->AddComponent<BoxCollider2D>()->size = {2.5f, 2.5f};
@@ -274,7 +274,7 @@ RoomHud BuildRoom(World& w, SceneObject* computerScreen) {
     SceneObject* background = w.CreateObject("Background", room);
     SpriteRenderer* backgroundSprite = AddSprite(background, "room_background", BackgroundOrder);
     SceneObject* floor = w.CreateObject("Floor", room);
-    floor->SetLayer(LayerMask::kGround);
+    floor->SetLayer(LayerMask::Ground);
     floor->SetPosition({0.0f, -3.75f, 0.0f});
     AddSprite(floor, "room_floor", FloorOrder);
     floor->AddComponent<BoxCollider2D>()->size = {34.0f, 2.5f};

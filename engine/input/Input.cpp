@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // The touch id the mouse uses when it stands in for a finger.
-constexpr long long kMouseTouchId = -1;
+constexpr long long MouseTouchId = -1;
 
 struct State {
     MouseState mouse;
@@ -139,7 +139,7 @@ void Apply(const InputEvent& e) {
         UsePointer(e.position, s.mouse.leftButton, delta);
         if (s.mouseActsAsTouch && s.mouse.leftButton.pressed) {
             const std::vector<ControlId> mouseChanged = s.changed;
-            ApplyTouch(InputEventType::TouchMove, e.position, kMouseTouchId);
+            ApplyTouch(InputEventType::TouchMove, e.position, MouseTouchId);
             s.changed.insert(s.changed.end(), mouseChanged.begin(), mouseChanged.end());
         }
         break;
@@ -158,7 +158,7 @@ void Apply(const InputEvent& e) {
         if (s.mouseActsAsTouch && e.button == MouseButton::Left) {
             ApplyTouch(e.type == InputEventType::MouseDown ? InputEventType::TouchDown
                                                            : InputEventType::TouchUp,
-                       e.position, kMouseTouchId);
+                       e.position, MouseTouchId);
         }
         s.changed.push_back(MouseButtonControl(e.button));
         if (moved) s.changed.push_back(ControlId::MousePosition);
@@ -258,7 +258,7 @@ const KeyboardState& Input::Keyboard() {
 
 void Input::SetMouseActsAsTouch(bool on) {
     State& s = S();
-    if (!on && s.mouseActsAsTouch && s.touch.primaryTouch.touchId == kMouseTouchId) {
+    if (!on && s.mouseActsAsTouch && s.touch.primaryTouch.touchId == MouseTouchId) {
         Release(s.touch.primaryTouch.press);
     }
     s.mouseActsAsTouch = on;

@@ -13,9 +13,9 @@ namespace engine {
 namespace {
 
 int DirectionOf(const std::string& partName) {
-    static constexpr std::array<std::string_view, 4> kDirections = {"up", "down", "left", "right"};
-    for (std::size_t i = 0; i < kDirections.size(); ++i) {
-        if (SameIgnoringCase(partName, kDirections[i])) return static_cast<int>(i);
+    static constexpr std::array<std::string_view, 4> Directions = {"up", "down", "left", "right"};
+    for (std::size_t i = 0; i < Directions.size(); ++i) {
+        if (SameIgnoringCase(partName, Directions[i])) return static_cast<int>(i);
     }
     return -1;
 }

@@ -17,7 +17,7 @@ struct KnownControl {
     ControlId id;
 };
 
-constexpr std::array<KnownControl, 17> kPointerControls = {{
+constexpr std::array<KnownControl, 17> PointerControls = {{
     {"Mouse", "position", "Point", ControlId::MousePosition},
     {"Mouse", "delta", "", ControlId::MouseDelta},
     {"Mouse", "scroll", "ScrollHorizontal", ControlId::MouseScroll},
@@ -138,7 +138,7 @@ std::vector<ControlId> InputControlPath::Resolve(std::string_view path) {
     auto add = [&out](ControlId id) {
         if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
     };
-    for (const KnownControl& c : kPointerControls) {
+    for (const KnownControl& c : PointerControls) {
         if (Matches(p, c.layout, c.path, c.usage)) add(c.id);
     }
     for (int k = 1; k < static_cast<int>(Key::Count); ++k) {

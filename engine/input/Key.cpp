@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kNames = {
+constexpr std::array<std::string_view, static_cast<int>(Key::Count)> Names = {
     "",           "a",         "b",         "c",       "d",         "e",         "f",          "g",
     "h",          "i",         "j",         "k",       "l",         "m",         "n",          "o",
     "p",          "q",         "r",         "s",       "t",         "u",         "v",          "w",
@@ -23,13 +23,13 @@ constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kNames = {
 
 std::string_view KeyControlName(Key key) {
     const int i = static_cast<int>(key);
-    return (i >= 0 && i < static_cast<int>(Key::Count)) ? kNames[i] : std::string_view{};
+    return (i >= 0 && i < static_cast<int>(Key::Count)) ? Names[i] : std::string_view{};
 }
 
 Key KeyFromControlName(std::string_view name) {
     if (name.empty()) return Key::None;
     for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
-        if (SameIgnoringCase(kNames[i], name)) return static_cast<Key>(i);
+        if (SameIgnoringCase(Names[i], name)) return static_cast<Key>(i);
     }
     return Key::None;
 }

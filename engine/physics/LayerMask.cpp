@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, LayerMask::kLayerCount> kNames = {
+constexpr std::array<std::string_view, LayerMask::LayerCount> Names = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "DetectingFurniture", "Ground",
 };
 
@@ -14,15 +14,15 @@ constexpr std::array<std::string_view, LayerMask::kLayerCount> kNames = {
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    for (int i = 0; i < kLayerCount; ++i) {
-        if (kNames[static_cast<std::size_t>(i)] == name) return i;
+    for (int i = 0; i < LayerCount; ++i) {
+        if (Names[static_cast<std::size_t>(i)] == name) return i;
     }
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= kLayerCount) return {};
-    return std::string(kNames[static_cast<std::size_t>(layer)]);
+    if (layer < 0 || layer >= LayerCount) return {};
+    return std::string(Names[static_cast<std::size_t>(layer)]);
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {

@@ -8,14 +8,14 @@ namespace engine {
 
 class LayerMask {
 public:
-    static constexpr int kLayerCount = 32;
-    static constexpr int kDefault = 0;
-    static constexpr int kIgnoreRaycast = 2;
-    static constexpr int kDetectingFurniture = 6;
-    static constexpr int kGround = 7;
-    static constexpr int kEverything = -1;
+    static constexpr int LayerCount = 32;
+    static constexpr int Default = 0;
+    static constexpr int IgnoreRaycast = 2;
+    static constexpr int DetectingFurniture = 6;
+    static constexpr int Ground = 7;
+    static constexpr int Everything = -1;
     // Ray casts reach every layer but "Ignore Raycast" unless told otherwise.
-    static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycast);
+    static constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycast);
 
     // -1 for a name no layer has.
     static int NameToLayer(std::string_view name);
@@ -24,7 +24,7 @@ public:
     // The mask of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
     static bool Contains(int mask, int layer) {
-        return layer >= 0 && layer < kLayerCount && (mask & (1 << layer));
+        return layer >= 0 && layer < LayerCount && (mask & (1 << layer));
     }
 };
 

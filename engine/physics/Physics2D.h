@@ -22,13 +22,13 @@ struct RaycastHit2D {
 
 class Physics2D {
 public:
-    static constexpr int kDefaultRaycastLayers = LayerMask::kDefaultRaycastLayers;
+    static constexpr int DefaultRaycastLayers = LayerMask::DefaultRaycastLayers;
 
-    static Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::kEverything);
+    static Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::Everything);
     // A zero direction or a zero distance tests the origin point alone.
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,
                                 float distance = std::numeric_limits<float>::infinity(),
-                                int layerMask = kDefaultRaycastLayers);
+                                int layerMask = DefaultRaycastLayers);
 
     // Lets the renderer say how far forward an object draws (its sprite's sorting), so a collider on a
     // sprite in front wins without each collider repeating the number. nullopt: no opinion.

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kChannels = 32;
+constexpr int Channels = 32;
 
 int MixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -30,9 +30,9 @@ std::unique_ptr<AudioMixer> SdlAudioMixer::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(Channels);
     std::unique_ptr<SdlAudioMixer> mixer(new SdlAudioMixer());
-    mixer->channelVoice_.assign(kChannels, 0);
+    mixer->channelVoice_.assign(Channels, 0);
     return mixer;
 }
 

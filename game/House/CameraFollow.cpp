@@ -136,8 +136,8 @@ bool CameraFollow::CanStartPan(engine::Vec2 screenPoint) const {
     if (!back->WorldBounds().Contains(p)) return false;
     if (cameraModeActive) return true;
     // Presses on furniture and on the floor belong to the character.
-    if (engine::Physics2D::OverlapPoint(p, 1 << engine::LayerMask::kDetectingFurniture)) return false;
-    if (engine::Physics2D::Raycast(p, {0.0f, 0.0f}, 0.0f, 1 << engine::LayerMask::kGround)) return false;
+    if (engine::Physics2D::OverlapPoint(p, 1 << engine::LayerMask::DetectingFurniture)) return false;
+    if (engine::Physics2D::Raycast(p, {0.0f, 0.0f}, 0.0f, 1 << engine::LayerMask::Ground)) return false;
     return true;
 }
 

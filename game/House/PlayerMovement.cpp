@@ -112,7 +112,7 @@ IFurnitureInteraction* PlayerMovement::FurnitureAt(engine::Vec2 screenPoint,
     if (!c) return nullptr;
     const engine::Vec3 world = c->ScreenToWorld({screenPoint.x, screenPoint.y, 0.0f});
     engine::Collider2D* hit =
-        engine::Physics2D::OverlapPoint({world.x, world.y}, 1 << engine::LayerMask::kDetectingFurniture);
+        engine::Physics2D::OverlapPoint({world.x, world.y}, 1 << engine::LayerMask::DetectingFurniture);
     if (!hit) return nullptr;
     if (hitObject) *hitObject = &hit->Owner();
     return hit->Owner().GetComponent<IFurnitureInteraction>();

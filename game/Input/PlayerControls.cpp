@@ -135,7 +135,7 @@ constexpr std::string_view kAssetJson = R"json(
 
 template <class R> using Handler = void (R::*)(const engine::InputActionContext&);
 
-constexpr std::array<Handler<PlayerControls::IPlayerActions>, 10> kPlayerHandlers = {
+constexpr std::array<Handler<PlayerControls::IPlayerActions>, 10> PlayerHandlers = {
     &PlayerControls::IPlayerActions::OnMove,     &PlayerControls::IPlayerActions::OnLook,
     &PlayerControls::IPlayerActions::OnAttack,   &PlayerControls::IPlayerActions::OnInteract,
     &PlayerControls::IPlayerActions::OnCrouch,   &PlayerControls::IPlayerActions::OnJump,
@@ -143,7 +143,7 @@ constexpr std::array<Handler<PlayerControls::IPlayerActions>, 10> kPlayerHandler
     &PlayerControls::IPlayerActions::OnSprint,   &PlayerControls::IPlayerActions::OnTouchPosition,
 };
 
-constexpr std::array<Handler<PlayerControls::IUIActions>, 10> kUIHandlers = {
+constexpr std::array<Handler<PlayerControls::IUIActions>, 10> UIHandlers = {
     &PlayerControls::IUIActions::OnNavigate,
     &PlayerControls::IUIActions::OnSubmit,
     &PlayerControls::IUIActions::OnCancel,
@@ -226,7 +226,7 @@ Receivers<PlayerControls::IPlayerActions> PlayerReceivers(std::vector<PlayerCont
     return {list,
             {v.Move(), v.Look(), v.Attack(), v.Interact(), v.Crouch(), v.Jump(), v.Previous(), v.Next(),
              v.Sprint(), v.TouchPosition()},
-            kPlayerHandlers};
+            PlayerHandlers};
 }
 
 Receivers<PlayerControls::IUIActions> UIReceivers(std::vector<PlayerControls::IUIActions*>& list,
@@ -234,7 +234,7 @@ Receivers<PlayerControls::IUIActions> UIReceivers(std::vector<PlayerControls::IU
     return {list,
             {v.Navigate(), v.Submit(), v.Cancel(), v.Point(), v.Click(), v.RightClick(), v.MiddleClick(),
              v.ScrollWheel(), v.TrackedDevicePosition(), v.TrackedDeviceOrientation()},
-            kUIHandlers};
+            UIHandlers};
 }
 
 } // namespace

@@ -14,12 +14,12 @@ using engine::AudioClip;
 using engine::AudioClipPtr;
 
 std::size_t SampleCount(float seconds) {
-    return static_cast<std::size_t>(std::max(0.0f, seconds) * GeneratedSounds::kSampleRate);
+    return static_cast<std::size_t>(std::max(0.0f, seconds) * GeneratedSounds::SampleRate);
 }
 
 // Linear fade over the first and last few milliseconds.
 float Edge(std::size_t i, std::size_t n) {
-    const std::size_t fade = std::min<std::size_t>(n / 4, GeneratedSounds::kSampleRate / 200);
+    const std::size_t fade = std::min<std::size_t>(n / 4, GeneratedSounds::SampleRate / 200);
     if (fade == 0) return 1.0f;
     const std::size_t fromEnd = n - 1 - i;
     return std::min({1.0f, static_cast<float>(i) / fade, static_cast<float>(fromEnd) / fade});
@@ -29,7 +29,7 @@ void AddTone(std::vector<float>& out, std::size_t start, float frequency, float 
     const std::size_t n = SampleCount(seconds);
     if (out.size() < start + n) out.resize(start + n, 0.0f);
     for (std::size_t i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / GeneratedSounds::kSampleRate;
+        const float t = static_cast<float>(i) / GeneratedSounds::SampleRate;
         const float decay = std::exp(-3.0f * t / std::max(seconds, 0.001f));
         out[start + i] +=
             level * decay * Edge(i, n) * std::sin(2.0f * std::numbers::pi_v<float> * frequency * t);
@@ -41,7 +41,7 @@ void AddTone(std::vector<float>& out, std::size_t start, float frequency, float 
 AudioClipPtr GeneratedSounds::Tone(const char* name, float frequency, float seconds, float level) {
     std::vector<float> samples;
     AddTone(samples, 0, frequency, seconds, level);
-    return std::make_shared<AudioClip>(name, kSampleRate, std::move(samples));
+    return std::make_shared<AudioClip>(name, SampleRate, std::move(samples));
 }
 
 AudioClipPtr GeneratedSounds::NoiseBurst(const char* name, float seconds, float level) {
@@ -56,7 +56,7 @@ AudioClipPtr GeneratedSounds::NoiseBurst(const char* name, float seconds, float 
         const float t = static_cast<float>(i) / n;
         samples[i] = level * low * (1.0f - t) * (1.0f - t) * Edge(i, n);
     }
-    return std::make_shared<AudioClip>(name, kSampleRate, std::move(samples));
+    return std::make_shared<AudioClip>(name, SampleRate, std::move(samples));
 }
 
 AudioClipPtr GeneratedSounds::Click() {
@@ -81,7 +81,7 @@ AudioClipPtr GeneratedSounds::Jingle() {
         for (std::size_t i = 0; i < std::size(notes); ++i) {
             AddTone(samples, i * SampleCount(0.11f), notes[i], 0.22f, 0.3f);
         }
-        return std::make_shared<AudioClip>("Jingle", kSampleRate, std::move(samples));
+        return std::make_shared<AudioClip>("Jingle", SampleRate, std::move(samples));
     }();
     return clip;
 }
@@ -98,7 +98,7 @@ AudioClipPtr GeneratedSounds::BackgroundLoop() {
         std::vector<float> samples(perChord * 4, 0.0f);
         for (std::size_t c = 0; c < 4; ++c) {
             for (std::size_t i = 0; i < perChord; ++i) {
-                const float t = static_cast<float>(i) / kSampleRate;
+                const float t = static_cast<float>(i) / SampleRate;
                 const float swell = 0.6f + 0.4f * std::sin(std::numbers::pi_v<float> * t / 2.0f);
                 float v = 0.0f;
                 for (float f : chords[c])
@@ -106,7 +106,7 @@ AudioClipPtr GeneratedSounds::BackgroundLoop() {
                 samples[c * perChord + i] = 0.06f * swell * v;
             }
         }
-        return std::make_shared<AudioClip>("BackgroundLoop", kSampleRate, std::move(samples));
+        return std::make_shared<AudioClip>("BackgroundLoop", SampleRate, std::move(samples));
     }();
     return clip;
 }

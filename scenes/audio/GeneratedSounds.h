@@ -7,7 +7,7 @@ namespace scenes {
 
 class GeneratedSounds {
 public:
-    static constexpr int kSampleRate = 22050;
+    static constexpr int SampleRate = 22050;
 
     // A sine tone with a short fade in and out so it starts and ends without a click.
     static engine::AudioClipPtr Tone(const char* name, float frequency, float seconds, float level = 0.5f);

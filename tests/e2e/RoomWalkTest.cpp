@@ -136,7 +136,7 @@ TEST_F(RoomRun, SceneKeepsItsFurnitureRules) {
         EXPECT_TRUE(names.insert(o.Name()).second) << "duplicate furniture name " << o.Name();
         const engine::Collider2D* c = o.GetComponent<engine::Collider2D>();
         ASSERT_NE(c, nullptr) << o.Name();
-        EXPECT_EQ(o.Layer(), engine::LayerMask::kDetectingFurniture) << o.Name();
+        EXPECT_EQ(o.Layer(), engine::LayerMask::DetectingFurniture) << o.Name();
     }
     EXPECT_GE(names.size(), 6u) << "the four pieces and the two windows";
     // Windows and bulbs keep their state in the settings store under their ids.

@@ -30,11 +30,11 @@ protected:
 TEST_F(PhysicsFixture, OverlapPointPicksFrontMostThenLatestWithinTheMask) {
     const int furniture = LayerMask::GetMask({"DetectingFurniture"});
     const int ground = LayerMask::GetMask({"Ground"});
-    auto* floor = Make<BoxCollider2D>("Floor", LayerMask::kGround, {0, 0, 0});
+    auto* floor = Make<BoxCollider2D>("Floor", LayerMask::Ground, {0, 0, 0});
     floor->size = {10, 2};
-    auto* bed = Make<BoxCollider2D>("Bed", LayerMask::kDetectingFurniture, {1, 0, 0}, 1);
+    auto* bed = Make<BoxCollider2D>("Bed", LayerMask::DetectingFurniture, {1, 0, 0}, 1);
     bed->size = {2, 1};
-    auto* lamp = Make<CircleCollider2D>("Lamp", LayerMask::kDetectingFurniture, {1.5f, 0, 0}, 1);
+    auto* lamp = Make<CircleCollider2D>("Lamp", LayerMask::DetectingFurniture, {1.5f, 0, 0}, 1);
     lamp->radius = 0.25f;
     lamp->offset = {0.0f, 0.2f};
 
@@ -77,14 +77,14 @@ TEST_F(PhysicsFixture, ShapesFollowPositionAndScale) {
 }
 
 TEST_F(PhysicsFixture, ZeroLengthRaycastUsesTheDefaultMask) {
-    auto* wall = Make<BoxCollider2D>("Wall", LayerMask::kDefault, {0, 0, 0});
+    auto* wall = Make<BoxCollider2D>("Wall", LayerMask::Default, {0, 0, 0});
     wall->size = {20, 20};
-    auto* bulb = Make<CircleCollider2D>("Bulb", LayerMask::kDefault, {2, 3, 0}, 2);
-    auto* hidden = Make<CircleCollider2D>("Hint", LayerMask::kIgnoreRaycast, {2, 3, 0}, 10);
+    auto* bulb = Make<CircleCollider2D>("Bulb", LayerMask::Default, {2, 3, 0}, 2);
+    auto* hidden = Make<CircleCollider2D>("Hint", LayerMask::IgnoreRaycast, {2, 3, 0}, 10);
 
     EXPECT_EQ(Physics2D::Raycast({2, 3}, {0, 0}, 0.0f).collider, bulb);
     EXPECT_EQ(Physics2D::Raycast({-5, -5}, {0, 0}, 0.0f).collider, wall);
-    EXPECT_EQ(Physics2D::Raycast({2, 3}, {0, 0}, 0.0f, LayerMask::kEverything).collider, hidden);
+    EXPECT_EQ(Physics2D::Raycast({2, 3}, {0, 0}, 0.0f, LayerMask::Everything).collider, hidden);
     EXPECT_FALSE(Physics2D::Raycast({50, 50}, {0, 0}, 0.0f));
     EXPECT_EQ(Physics2D::Raycast({2, 3}, {0, 0}, 0.0f, LayerMask::GetMask({"Ground"})).collider, nullptr);
 

@@ -70,7 +70,7 @@ protected:
         world.CreateObject("EventSystem")->AddComponent<EventSystem>();
 
         SceneObject* floor = world.CreateObject("Floor");
-        floor->SetLayer(LayerMask::kGround);
+        floor->SetLayer(LayerMask::Ground);
         floor->SetPosition({0, -3.75f, 0});
         floor->AddComponent<BoxCollider2D>()->size = {40, 2.5f};
 
@@ -97,7 +97,7 @@ protected:
         bed->uiPanel = bedPanel;
         desk = AddGeneric("PC_Desk", "PC", DeskX);
         SceneObject* w = world.CreateObject("Window1");
-        w->SetLayer(LayerMask::kDetectingFurniture);
+        w->SetLayer(LayerMask::DetectingFurniture);
         w->SetPosition({WindowX, 1, 0});
         w->AddComponent<BoxCollider2D>()->size = {2, 2};
         window = w->AddComponent<CountingFurniture>();
@@ -135,7 +135,7 @@ protected:
     GenericFurnitureInteraction* AddGeneric(const char* name, const char* tag, float x) {
         engine::SceneObject* o = world.CreateObject(name);
         o->SetTag(tag);
-        o->SetLayer(engine::LayerMask::kDetectingFurniture);
+        o->SetLayer(engine::LayerMask::DetectingFurniture);
         o->SetPosition({x, -1, 0});
         o->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
         auto* anim = o->AddComponent<engine::Animator>();

@@ -91,7 +91,7 @@ protected:
         using namespace engine;
         // Furniture that is not the desk but whose name says PC, and a settings control over the desk.
         SceneObject* lamp = world.CreateObject("LampPC");
-        lamp->SetLayer(LayerMask::kDetectingFurniture);
+        lamp->SetLayer(LayerMask::DetectingFurniture);
         lamp->SetPosition({LampX, 1, 0});
         lamp->AddComponent<BoxCollider2D>()->size = {1, 1};
         lamp->AddComponent<CountingFurniture>();

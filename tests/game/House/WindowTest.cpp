@@ -58,7 +58,7 @@ protected:
         Window* window = nullptr;
         world.Instantiate([&](engine::World& w, engine::SceneObject*) {
             engine::SceneObject* o = w.CreateObject(id);
-            o->SetLayer(engine::LayerMask::kDetectingFurniture);
+            o->SetLayer(engine::LayerMask::DetectingFurniture);
             o->SetPosition({RealWindowX, 1, 0});
             o->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
             o->AddComponent<engine::SpriteRenderer>();

@@ -46,7 +46,7 @@ TEST(ShopScene, TheCatalogueAndItsRoomObjects) {
         engine::SceneObject* o = room.Get(name);
         ASSERT_NE(o, nullptr) << name;
         EXPECT_FALSE(o->ActiveSelf()) << name;
-        EXPECT_NE(o->Layer(), engine::LayerMask::kDetectingFurniture) << name;
+        EXPECT_NE(o->Layer(), engine::LayerMask::DetectingFurniture) << name;
         EXPECT_EQ(o->GetComponentInChildren<engine::Collider2D>(true), nullptr) << name;
         const auto* sprite = o->GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
