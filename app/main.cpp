@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     engine::Files::CreateDirectory(folder.path);
     engine::Files::SetPersistentDataPath(folder.path);
     engine::Log::SetFile(engine::Files::Combine(folder.path, "flatcast.log"));
-    if (!folder.note.empty()) engine::Log::Info(folder.note);
+    if (!folder.note.empty()) engine::Log::Info("[App] " + folder.note);
 
     engine::QuitSignals::Install();
     std::unique_ptr<engine::Platform> platform;
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         const std::string why = budgetSpent.empty() ? "the game was closed" : budgetSpent;
         const std::string message = "the script " + options.script + " was cut short at line " +
                                     std::to_string(script->CurrentLine()) + ": " + why;
-        engine::Log::Error(message);
+        engine::Log::Error("[App] " + message);
         std::fprintf(stderr, "flatcast: %s\n", message.c_str());
         code = 1;
     }

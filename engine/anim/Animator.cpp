@@ -33,7 +33,7 @@ void Animator::Play(const std::string& name) {
     if (!Find(name)) {
         // Callers play states every frame; one line per missing name is enough.
         if (reportedMissing_.insert(name).second) {
-            Log::Error("Animator on " + Owner().Name() + " has no state \"" + name + "\"");
+            Log::Error("[Animator] Animator on " + Owner().Name() + " has no state \"" + name + "\"");
         }
         return;
     }

@@ -65,7 +65,7 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
     int code = 0;
     if (!options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) {
         // A run asked for a picture it did not get must not look like a success.
-        Log::Error("Could not write the screenshot " + options.screenshot);
+        Log::Error("[App] Could not write the screenshot " + options.screenshot);
         code = 1;
     }
     world.SendQuit();

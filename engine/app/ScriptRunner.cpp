@@ -191,7 +191,7 @@ ScriptRunner::~ScriptRunner() {
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
     failure_ = "script line " + std::to_string(c.line) + " (" + c.verb + "): " + why;
-    Log::Error(failure_);
+    Log::Error("[Script] " + failure_);
     finished_ = true;
     world_.RequestQuit();
 }

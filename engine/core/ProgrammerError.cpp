@@ -60,12 +60,12 @@ bool ProgrammerErrorsStop() {
 void ProgrammerError(std::string_view what, SourcePlace where) {
     const std::string text = Describe(what, where);
     if (ProgrammerErrorsStop()) Stop(text);
-    Log::Error(text);
+    Log::Error("[Core] " + text);
 }
 
 void FatalProgrammerError(std::string_view what, SourcePlace where) {
     const std::string text = Describe(what, where);
-    Log::Error(text);
+    Log::Error("[Core] " + text);
     Stop(text);
 }
 

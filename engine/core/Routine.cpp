@@ -14,9 +14,9 @@ void Routine::promise_type::unhandled_exception() noexcept {
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& e) {
-        Log::Error(std::string("Routine ended by an exception: ") + e.what());
+        Log::Error(std::string("[Core] Routine ended by an exception: ") + e.what());
     } catch (...) {
-        Log::Error("Routine ended by an unknown exception");
+        Log::Error("[Core] Routine ended by an unknown exception");
     }
 }
 

@@ -55,9 +55,9 @@ void WorkerPool::Loop() {
         try {
             job();
         } catch (const std::exception& e) {
-            Log::Error(std::string("Background job failed: ") + e.what());
+            Log::Error(std::string("[Core] Background job failed: ") + e.what());
         } catch (...) {
-            Log::Error("Background job failed");
+            Log::Error("[Core] Background job failed");
         }
         {
             std::lock_guard lock(mutex_);

@@ -289,7 +289,7 @@ int World::BuildStaged(const std::string& name) {
     stagedScenes_.push_back(id);
     auto it = sceneBuilders_.find(name);
     if (it == sceneBuilders_.end()) {
-        Log::Error("No scene named " + name);
+        Log::Error("[Core] No scene named " + name);
         return id;
     }
     const int previousBuilding = buildingScene_;

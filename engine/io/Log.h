@@ -2,6 +2,10 @@
 // The one log of the engine and the game: three levels, to stderr, to the log file that start-up sets
 // (app/main.cpp: "flatcast.log" in the data folder) and to every sink added (tests, the script's
 // expect-log). Safe from any thread.
+//
+// Every line of ours starts with its area's tag in brackets: the class for the game's lines
+// ("[PostButton] ..."), the module for the engine's ("[Core]", "[Display]", "[Sound]", "[Script]").
+// The ad manager's lines are the exception: they are written untagged, word for word as they always were.
 #include <functional>
 #include <string>
 #include <string_view>

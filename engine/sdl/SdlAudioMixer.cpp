@@ -22,11 +22,11 @@ int MixVolume(float volume) {
 
 std::unique_ptr<AudioMixer> SdlAudioMixer::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("No sound: ") + SDL_GetError());
+        Log::Error(std::string("[Sound] No sound: ") + SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Error(std::string("No sound: ") + Mix_GetError());
+        Log::Error(std::string("[Sound] No sound: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -54,7 +54,8 @@ Mix_Chunk* SdlAudioMixer::ChunkFor(const AudioClipPtr& clip) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->SampleRate(), format, static_cast<Uint8>(channels),
                           rate) < 0) {
-        Log::Error(std::string("Sound clip \"") + clip->Name() + "\" cannot be converted: " + SDL_GetError());
+        Log::Error(std::string("[Sound] Sound clip \"") + clip->Name() +
+                   "\" cannot be converted: " + SDL_GetError());
         return nullptr;
     }
     const std::size_t srcBytes = clip->Samples().size() * sizeof(float);

@@ -21,7 +21,7 @@ std::unique_ptr<FontEngine> CreateSdlFontEngine() {
 
 SdlFontEngine::SdlFontEngine() {
     ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ready_) Log::Error(std::string("Could not start the font library: ") + TTF_GetError());
+    if (!ready_) Log::Error(std::string("[Font] Could not start the font library: ") + TTF_GetError());
 }
 
 SdlFontEngine::~SdlFontEngine() {
@@ -36,7 +36,7 @@ TTF_Font* SdlFontEngine::Font(int pixelSize, bool bold) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(bold ? BoldPath : RegularPath, pixelSize);
-    if (!f) Log::Error(std::string("Could not open the font: ") + TTF_GetError());
+    if (!f) Log::Error(std::string("[Font] Could not open the font: ") + TTF_GetError());
     fonts_[key] = f;
     return f;
 }

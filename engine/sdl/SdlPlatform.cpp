@@ -21,7 +21,7 @@ void SdlPlatform::ChooseWindowSize() {
     if (width_ > 0 && height_ > 0) return;
     SDL_Rect usable{0, 0, 1280, 720};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        Log::Error(std::string("Could not read the screen's size: ") + SDL_GetError());
+        Log::Error(std::string("[Display] Could not read the screen's size: ") + SDL_GetError());
     const WindowSize fit = FitWindowSize(usable.w, usable.h);
     width_ = fit.width;
     height_ = fit.height;
@@ -38,7 +38,7 @@ void SdlPlatform::ToggleFullscreen() {
     if (!window_) return;
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        Log::Error(std::string("Could not switch full screen: ") + SDL_GetError());
+        Log::Error(std::string("[Display] Could not switch full screen: ") + SDL_GetError());
     TakeScreenSize();
 }
 
@@ -48,7 +48,7 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::Init() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::Error(std::string("Could not start SDL: ") + SDL_GetError());
+        Log::Error(std::string("[Display] Could not start SDL: ") + SDL_GetError());
         return false;
     }
     // With no X11 or Wayland server SDL falls back to an off-screen driver on its own: the window would
@@ -57,7 +57,8 @@ bool SdlPlatform::Init() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && !(asked && *asked) &&
         (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        Log::Error("No display was found (no X11 or Wayland server); --headless runs the game without one");
+        Log::Error("[Display] No display was found (no X11 or Wayland server); --headless runs the game "
+                   "without one");
         SDL_Quit();
         return false;
     }
@@ -67,14 +68,14 @@ bool SdlPlatform::Init() {
     window_ =
         SDL_CreateWindow("Flatcast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
     if (!window_) {
-        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+        Log::Error(std::string("[Display] Could not open the window: ") + SDL_GetError());
         SDL_Quit();
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        Log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
+        Log::Error(std::string("[Display] Could not create a renderer: ") + SDL_GetError());
         return false;
     }
     SdlInput::Start(window_);

@@ -70,12 +70,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
     b->height_ = std::max(height, 1);
     b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, b->width_, b->height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!b->surface_) {
-        Log::Error(std::string("Could not create the off-screen picture: ") + SDL_GetError());
+        Log::Error(std::string("[Render] Could not create the off-screen picture: ") + SDL_GetError());
         return nullptr;
     }
     b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
     if (!b->renderer_) {
-        Log::Error(std::string("Could not create the software renderer: ") + SDL_GetError());
+        Log::Error(std::string("[Render] Could not create the software renderer: ") + SDL_GetError());
         return nullptr;
     }
     b->ownsRenderer_ = true;
@@ -407,7 +407,7 @@ bool SdlRenderBackend::ReadPixels(Texture& out) {
     ClearUnless(nullptr);
     if (out.Width() != width_ || out.Height() != height_) out = Texture(width_, height_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), width_ * 4) != 0) {
-        Log::Error(std::string("Could not read the frame: ") + SDL_GetError());
+        Log::Error(std::string("[Render] Could not read the frame: ") + SDL_GetError());
         return false;
     }
     out.MarkChanged();
@@ -421,7 +421,7 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
                                                         SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("Could not write the screenshot " + path + ": " + SDL_GetError());
+    if (!ok) Log::Error("[Render] Could not write the screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(s);
     return ok;
 }

@@ -203,7 +203,7 @@ SpritePtr Missing(const std::string& name) {
                 x, y, ((x / 4 + y / 4) % 2) ? engine::Rgba8{255, 0, 255, 255} : engine::Rgba8{0, 0, 0, 255});
     t->smooth = false;
     t->MarkChanged();
-    engine::Log::Error("No picture named '" + name + "'");
+    engine::Log::Error("[Art] No picture named '" + name + "'");
     return ArtSprite(t);
 }
 
