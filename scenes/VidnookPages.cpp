@@ -66,6 +66,10 @@ engine::SceneObject* BuildStatisticsPage(engine::World& w, engine::SceneObject* 
         PlaceBesideIcon(caption->Owner(), 56, 52);
         engine::Label* value = AddLabel(w, o, "Value", "0", 84, TextMain, true);
         PlaceBesideIcon(value->Owner(), -24, 100);
+        // A lifetime figure grows to ten digits: it shrinks into its line rather than breaking over the
+        // caption.
+        value->wrap = false;
+        value->shrinkToFit = true;
         *card.field = value;
     }
     return page;

@@ -258,14 +258,15 @@ void BuildLivePanel(World& w, SceneObject* content, PostPanelController& panel) 
     SceneObject* figures = w.CreateObject("LiveStreamFigures", root);
     PlaceTopLeft(figures, Margin, below + 96, {VideoSize.x, 96});
     auto* flow = figures->AddComponent<engine::FlowLayoutGroup>();
-    flow->spacing = 40;
+    // One line holds all three at a channel's largest counts: a second would fall below the panel.
+    flow->spacing = 28;
     panel.affiliateLiveClicksText = AddFigure(w, figures, "LiveLinkClicks", "Link Clicks: 0", 0, 0, 0);
     panel.adsWatchedText = AddFigure(w, figures, "LiveAdsWatched", "Ads Watched: 0", 0, 0, 0);
     panel.merchItemsSoldText = AddFigure(w, figures, "LiveItemsSold", "Items Sold: 0", 0, 0, 0);
     for (auto* l :
          {panel.affiliateLiveClicksText.Get(), panel.adsWatchedText.Get(), panel.merchItemsSoldText.Get()}) {
         l->color = Muted;
-        l->fontSize = 30;
+        l->fontSize = 26;
         l->wrap = false;
         l->Transform()->sizeDelta.y = 44;
     }

@@ -112,6 +112,8 @@ void BuildMainView(engine::World& w, SceneObject* content, PayApp& app) {
     engine::Label* balance = TextIn(Placed(w, card, "BalanceText", {0.5f, 0.45f}, {0, 0}, {780, 150}),
                                     "Ð 0.00", 110, TextAlign::Center, Color::White(), true);
     balance->raycastTarget = true;
+    balance->wrap = false;
+    balance->shrinkToFit = true; // a balance of ten digits stays on the card
     app.grandTotalMoneyText = balance;
     app.menuButton = AddButton(w, view, "MyWalletsButton", "My wallets", {0.5f, 0}, {0, 50});
     app.mainPayUI = view;

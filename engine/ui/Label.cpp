@@ -33,9 +33,10 @@ bool Label::HasAllGlyphs(const std::string& s) const {
 void Label::Rebuild(float pixelScale, float wrapPixels) {
     const int px = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
     const int wrapPx = wrap ? std::max(0, static_cast<int>(std::floor(wrapPixels))) : 0;
+    const int fitPx = shrinkToFit && !wrap ? std::max(0, static_cast<int>(std::floor(wrapPixels))) : -1;
     if (texture_ == nullptr && text.empty() && builtText_.empty() && builtPixelSize_ == px) return;
     if (builtText_ == text && builtPixelSize_ == px && builtBold_ == bold && builtWrap_ == wrapPx &&
-        builtAlign_ == alignment && builtFollowEnd_ == followEnd)
+        builtAlign_ == alignment && builtFollowEnd_ == followEnd && builtFitWidth_ == fitPx)
         return;
     const HorizontalAlign h = Column(alignment) == 0   ? HorizontalAlign::Left
                               : Column(alignment) == 1 ? HorizontalAlign::Center
@@ -58,6 +59,17 @@ void Label::Rebuild(float pixelScale, float wrapPixels) {
         texture_ = fonts->RenderText(text, px, bold, wrapPx, h);
     }
     builtFollowEnd_ = followEnd;
+    drawnPixelSize_ = px;
+    // Widths do not scale exactly with the size (hinting), so the proportional guess steps down until it
+    // fits.
+    const int smallest = std::max(1, px / 2);
+    while (fitPx > 0 && !followEnd && texture_ && texture_->Width() > fitPx && drawnPixelSize_ > smallest) {
+        const int guess =
+            static_cast<int>(std::floor(static_cast<float>(drawnPixelSize_) * fitPx / texture_->Width()));
+        drawnPixelSize_ = std::max(smallest, std::min(guess, drawnPixelSize_ - 1));
+        texture_ = fonts->RenderText(text, drawnPixelSize_, bold, wrapPx, h);
+    }
+    builtFitWidth_ = fitPx;
     builtText_ = text;
     builtPixelSize_ = px;
     builtBold_ = bold;

@@ -24,6 +24,9 @@ public:
     // sight (the last lines, or the right end of an unwrapped line), and the caret sits after the last
     // character.
     bool followEnd = false;
+    // A text that does not wrap is drawn smaller, down to half its size, rather than run out of its
+    // rectangle: for figures that grow with play.
+    bool shrinkToFit = false;
 
     // Whether this label's own font draws every character of the text; no fallback font is tried.
     bool HasAllGlyphs(const std::string& s) const;
@@ -31,6 +34,8 @@ public:
     void ForceRebuild();
     // The drawn text's size in layout units (after a rebuild or draw).
     Vec2 TextSize() const;
+    // The pixel size the text was last drawn at: below fontSize on screen when shrunk to fit.
+    int DrawnPixelSize() const { return drawnPixelSize_; }
 
     void Draw(const UiDrawContext& ctx) override;
     // Text may overflow its rectangle, by at most its own size.
@@ -42,6 +47,8 @@ private:
     std::shared_ptr<Texture> texture_;
     std::string builtText_;
     int builtPixelSize_ = -1;
+    int drawnPixelSize_ = -1;
+    int builtFitWidth_ = -1;
     bool builtBold_ = false;
     int builtWrap_ = -1;
     TextAlign builtAlign_ = TextAlign::TopLeft;

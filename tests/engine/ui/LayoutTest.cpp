@@ -121,4 +121,32 @@ TEST(FlowLayout, PacksShownChildrenByTheirTextAndWrapsWhatDoesNotFit) {
     EXPECT_NEAR(wrapped.YMax(), box.YMax() - 40 - 10, 0.01f);
 }
 
+// A figure that outgrows its line is drawn smaller to stay in it, never below half its size; one that fits
+// keeps its size, and so does a wrapping text.
+TEST(LabelFit, AFigureShrinksIntoItsLineDownToHalfItsSize) {
+    uitest::UiWorld ui;
+    SceneObject* o = ui.Box("Figure", 960, 540, 300, 60);
+    auto* label = o->AddComponent<Label>();
+    label->fontSize = 40;
+    label->wrap = false;
+    label->shrinkToFit = true;
+    struct Case {
+        const char* text;
+        bool shrinks;
+    };
+    for (const Case& c :
+         {Case{"1500", false}, Case{"2147483647 DC", true}, Case{"99999999999999999999999999", true}}) {
+        SCOPED_TRACE(c.text);
+        label->text = c.text;
+        label->ForceRebuild();
+        EXPECT_LE(label->TextSize().x, c.shrinks && label->DrawnPixelSize() > 20 ? 300.0f : 1e9f);
+        EXPECT_EQ(label->DrawnPixelSize() < 40, c.shrinks);
+        EXPECT_GE(label->DrawnPixelSize(), 20);
+    }
+    label->text = "2147483647 DC";
+    o->GetComponent<RectTransform>()->sizeDelta.x = 1000;
+    label->ForceRebuild();
+    EXPECT_EQ(label->DrawnPixelSize(), 40) << "a wider box gives the figure its size back";
+}
+
 } // namespace
