@@ -13,8 +13,8 @@
 
 #include "engine/core/World.h"
 #include "engine/render/FontEngine.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -25,7 +25,7 @@ namespace e2etest {
 
 struct ShownText {
     const engine::Label* label;
-    std::size_t order; // in the drawing order of `elements`
+    std::size_t order;  // in the drawing order of `elements`
     engine::FRect rect; // screen pixels, inside its clip and the screen
     engine::FRect panel;
     std::string panelName;
@@ -39,13 +39,15 @@ inline engine::FRect TextRect(engine::Label& label, const engine::UiElement& e) 
     const engine::FRect r = e.map.Apply(e.rect);
     const int align = static_cast<int>(label.alignment);
     const int col = align % 3, row = align / 3;
-    const int px = label.DrawnPixelSize() > 0 ? label.DrawnPixelSize()
-                                              : std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
+    const int px = label.DrawnPixelSize() > 0
+                       ? label.DrawnPixelSize()
+                       : std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
     const int wrapPx = label.wrap ? std::max(0, static_cast<int>(std::floor(r.w))) : 0;
-    const auto h = col == 0 ? engine::HorizontalAlign::Left
+    const auto h = col == 0   ? engine::HorizontalAlign::Left
                    : col == 1 ? engine::HorizontalAlign::Center
                               : engine::HorizontalAlign::Right;
-    const std::shared_ptr<engine::Texture> t = engine::FontEngine::Get()->RenderText(label.text, px, label.bold, wrapPx, h);
+    const std::shared_ptr<engine::Texture> t =
+        engine::FontEngine::Get()->RenderText(label.text, px, label.bold, wrapPx, h);
     if (!t) return {};
     const float tw = static_cast<float>(t->Width()), th = static_cast<float>(t->Height());
     const float x = std::round(col == 0 ? r.x : col == 1 ? r.x + (r.w - tw) * 0.5f : r.XMax() - tw);
@@ -101,7 +103,8 @@ public:
                 const ShownText& u = shown[b];
                 const engine::FRect both = t.rect.Intersect(u.rect);
                 if (both.w <= 1.0f || both.h <= 1.0f) continue;
-                const std::vector<engine::UiElement> between(elements.begin() + static_cast<long>(t.order) + 1,
+                const std::vector<engine::UiElement> between(elements.begin() + static_cast<long>(t.order) +
+                                                                 1,
                                                              elements.begin() + static_cast<long>(u.order));
                 if (engine::UiTraversal::Covers(between, both)) continue;
                 ++faults;
@@ -139,8 +142,9 @@ private:
             for (const engine::UiElement& e : elements) {
                 if (e.graphic != image) continue;
                 engine::FRect inner;
-                if (e.group.alpha > 0.0f && e.graphic->OpaquePart(e.group.alpha, e.map, e.map.Apply(e.rect), inner) &&
-                    inner.w > 2 && inner.h > 2) {
+                if (e.group.alpha > 0.0f &&
+                    e.graphic->OpaquePart(e.group.alpha, e.map, e.map.Apply(e.rect), inner) && inner.w > 2 &&
+                    inner.h > 2) {
                     t.panel = rt->ScreenRect();
                     t.panelName = o->Name();
                     return;

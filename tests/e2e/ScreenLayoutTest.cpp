@@ -76,7 +76,8 @@ protected:
     void Look(const std::string& state) {
         player.Step(2);
         if (e2etest::LabelLayout(world).Check(Name(GetParam()) + " " + state) > 0 && getenv("LAYOUT_SHOTS"))
-            player.Screenshot(std::string(getenv("LAYOUT_SHOTS")) + "/" + Name(GetParam()) + "-" + state + ".png");
+            player.Screenshot(std::string(getenv("LAYOUT_SHOTS")) + "/" + Name(GetParam()) + "-" + state +
+                              ".png");
     }
     void Tap(const std::string& name) {
         ASSERT_TRUE(player.TapObject(name)) << name;
@@ -108,9 +109,10 @@ TEST_P(ScreenLayout, TitleRoomPanelsAndComputer) {
         const char* open;
         const char* close;
     };
-    for (const Panel& p : {Panel{"SettingsButton", "SettingsBackButton"}, Panel{"InboxButton", "InboxBackButton"},
-                           Panel{"CalendarButton", "DailyRewardCloseButton"},
-                           Panel{"FeedbackButton", "FeedbackCloseButton"}}) {
+    for (const Panel& p :
+         {Panel{"SettingsButton", "SettingsBackButton"}, Panel{"InboxButton", "InboxBackButton"},
+          Panel{"CalendarButton", "DailyRewardCloseButton"},
+          Panel{"FeedbackButton", "FeedbackCloseButton"}}) {
         Tap(p.open);
         Look(std::string("panel of ") + p.open);
         Tap(p.close);
