@@ -11,9 +11,9 @@ using namespace engine;
 namespace {
 
 // Frames are only compared by address here, so any distinct addresses do.
-const int kFrames[4] = {};
+const int Frames[4] = {};
 const Sprite* Frame(int i) {
-    return reinterpret_cast<const Sprite*>(&kFrames[i]);
+    return reinterpret_cast<const Sprite*>(&Frames[i]);
 }
 
 } // namespace

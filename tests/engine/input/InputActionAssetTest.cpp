@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kValid =
+constexpr const char* Valid =
     R"json({"version":1,"name":"Test","maps":[{"name":"Player","id":"m1","actions":[
  {"name":"Move","type":"Value","id":"a1","expectedControlType":"Vector2","processors":"","interactions":"","initialStateCheck":true},
  {"name":"Use","type":"Button","id":"a2","expectedControlType":"Button","processors":"","interactions":"Hold(duration=0.5)","initialStateCheck":false}],
@@ -38,7 +38,7 @@ struct BadCase {
 
 TEST(InputActionAsset, ValidTextBuildsEveryPiece) {
     std::string error = "unset";
-    auto asset = InputActionAsset::FromJson(kValid, &error);
+    auto asset = InputActionAsset::FromJson(Valid, &error);
     ASSERT_TRUE(asset) << error;
     EXPECT_TRUE(error.empty());
     EXPECT_EQ(asset->Name(), "Test");
@@ -63,7 +63,7 @@ TEST(InputActionAsset, ValidTextBuildsEveryPiece) {
 }
 
 TEST(InputActionAsset, MalformedTextIsReportedNotBuilt) {
-    const std::string v = kValid;
+    const std::string v = Valid;
     const BadCase cases[] = {
         {"not json", "{\"maps\": [", "not valid JSON"},
         {"top level not an object", "[1,2]", "not an object"},
