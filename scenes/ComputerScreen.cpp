@@ -307,7 +307,7 @@ ComputerScreen BuildComputerScreen(World& w) {
     // The wallpaper is a pointer target: while the screen shows, taps never reach the room.
     SceneObject* root = Rect(w, canvas, ComputerScreenName);
     root->GetComponent<RectTransform>()->Stretch();
-    Picture(root, "pc_wallpaper");
+    Picture(root, "pc_wallpaper")->cover = true;
     HiddenGroup(root);
     screen.root = root;
     screen.taskbar = root->AddComponent<Taskbar>();

@@ -56,6 +56,18 @@ bool Image::OpaquePart(float groupAlpha, const UiMapping& map, const FRect& d, F
     return part.w > 0 && part.h > 0;
 }
 
+IntRect Image::CoverRegion(const FRect& d) const {
+    const IntRect& r = sprite->region;
+    if (d.w <= 0 || d.h <= 0 || r.w <= 0 || r.h <= 0) return r;
+    const float want = d.w / d.h, have = static_cast<float>(r.w) / static_cast<float>(r.h);
+    if (want > have) { // wider than the picture: keep its width, crop top and bottom
+        const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.w) / want)));
+        return {r.x, r.y + (r.h - h) / 2, r.w, h};
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.h) * want)));
+    return {r.x + (r.w - w) / 2, r.y, w, r.h};
+}
+
 void Image::Draw(const UiDrawContext& ctx) {
     const Color c = DrawColor(ctx.alpha);
     if (c.a <= 0.0f) return;
@@ -96,7 +108,7 @@ void Image::Draw(const UiDrawContext& ctx) {
         ctx.backend.FillRect(dest, c, BlendMode::Alpha);
         return;
     }
-    const IntRect& reg = sprite->region;
+    const IntRect reg = cover && amount >= 1.0f ? CoverRegion(dest) : sprite->region;
     // Texture rows run top-down.
     const int sx0 = reg.x + static_cast<int>(std::lround(u0 * reg.w));
     const int sx1 = reg.x + static_cast<int>(std::lround(u1 * reg.w));

@@ -17,6 +17,9 @@ public:
     // Keep the sprite's borders at their size and stretch only the middle (panels, frames). A horizontal
     // or vertical fill draws the filled part the same way, its borders shrunk to fit a small part.
     bool sliced = false;
+    // Keep the sprite's aspect and cover the whole rectangle, cropping what overflows evenly on both
+    // sides, as a desktop picture does on a screen of another shape. Only for a whole, unsliced picture.
+    bool cover = false;
 
     void Draw(const UiDrawContext& ctx) override;
     bool OpaquePart(float groupAlpha, const UiMapping& map, const FRect& screenRect,
@@ -28,6 +31,8 @@ private:
         float left, right, bottom, top;
     };
     Borders ScreenBorders(const UiMapping& map, const FRect& d) const;
+    // The middle of the sprite's region with the shape of d, for a covering picture.
+    IntRect CoverRegion(const FRect& d) const;
     // Whether the sprite's region, and the middle its borders leave, are opaque, for the version seen.
     void ClassifySprite() const;
     mutable const Texture* seenTexture_ = nullptr;

@@ -178,4 +178,53 @@ TEST(Drawing, ASlicedFillKeepsItsRoundedEndsAtAnyAmount) {
     EXPECT_EQ(s.At(12, mid).r, 0);
 }
 
+// A covering picture keeps its shape on a rectangle of another shape: it fills it and crops the
+// overflow evenly, where a plain one is squeezed to fit.
+TEST(Drawing, ACoveringPictureCropsInsteadOfStretching) {
+    struct Case {
+        const char* what;
+        int texW, texH;                 // stripes across the longer side: red, green, green, blue
+        float left, bottom, right, top; // the element's offsets on a 320 x 180 canvas
+        bool acrossX;
+    };
+    const Case cases[] = {
+        {"a wide picture on a square", 8, 2, 70, 0, 70, 0, true},
+        {"a tall picture on a wide strip", 2, 8, 0, 45, 0, 45, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        ASSERT_TRUE(s.player.CanDraw());
+        auto tex = std::make_shared<Texture>(c.texW, c.texH);
+        const int n = c.acrossX ? c.texW : c.texH;
+        for (int y = 0; y < c.texH; ++y)
+            for (int x = 0; x < c.texW; ++x) {
+                const int i = c.acrossX ? x : y;
+                const Color col =
+                    i < n / 4 ? Color{1, 0, 0, 1} : (i >= n - n / 4 ? Color{0, 0, 1, 1} : Color{0, 1, 0, 1});
+                tex->SetPixel(x, y, Rgba8::From(col));
+            }
+        SceneObject* canvasObj = s.world.CreateObject("Canvas");
+        canvasObj->AddComponent<Canvas>()->referenceResolution = {320, 180};
+        SceneObject* picObj = s.world.CreateObject("Picture", canvasObj);
+        picObj->AddComponent<RectTransform>()->Stretch(c.left, c.bottom, c.right, c.top);
+        auto* pic = picObj->AddComponent<Image>();
+        pic->sprite = Sprite::Create(tex);
+        // Just inside both ends of the element along the picture's long side.
+        const int x0 = c.acrossX ? static_cast<int>(c.left) + 2 : 160;
+        const int x1 = c.acrossX ? 320 - static_cast<int>(c.right) - 3 : 160;
+        const int y0 = c.acrossX ? 90 : static_cast<int>(c.bottom) + 2;
+        const int y1 = c.acrossX ? 90 : 180 - static_cast<int>(c.top) - 3;
+        s.player.Step();
+        EXPECT_EQ(s.At(x0, y0).g + s.At(x1, y1).g, 0) << "stretched, the outer stripes reach the ends";
+        pic->cover = true;
+        s.player.Step();
+        EXPECT_EQ(s.At(x0, y0).g, 255) << "covering, the outer stripes are cropped away";
+        EXPECT_EQ(s.At(x1, y1).g, 255);
+        const int outX = c.acrossX ? static_cast<int>(c.left) - 3 : 160;
+        const int outY = c.acrossX ? 90 : static_cast<int>(c.bottom) - 3;
+        EXPECT_EQ(s.At(outX, outY).g, 0) << "and nothing is drawn outside the element";
+    }
+}
+
 } // namespace
