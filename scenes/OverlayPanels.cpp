@@ -273,6 +273,9 @@ void BuildFeedback(World& w, SceneObject* hud, engine::Button* feedbackButton) {
         *tab = MakeButton(w, panel.card, name, caption, {0.5f, 1}, {x, -130}, {430, 84}, Color::White(), 38);
         (*tab)->Owner().GetComponent<engine::Image>()->sprite = ArtLibrary::Get("overlay_tab");
     }
+    // The status keeps its green and red; a near-black chip behind it keeps either readable on the card.
+    Picture(Placed(w, panel.card, "FeedbackStatusChip", {0.5f, 1}, {30, -221}, {300, 50}), "panel",
+            {0.06f, 0.06f, 0.08f, 1}, true);
     form->onlineSprite = ArtLibrary::Get("overlay_online");
     form->offlineSprite = ArtLibrary::Get("overlay_offline");
     form->statusImage = Picture(

@@ -41,7 +41,7 @@ SpritePtr TabShape(Color fill, bool selected) {
     Painter p(*t);
     p.FillRoundedRect(0, 4, 96, 92, 26, {0, 0, 0, 0.30f});
     p.FillRoundedRect(0, 0, 96, 90, 26, fill);
-    if (selected) p.FillRoundedRect(30, 72, 36, 8, 4, Gold);
+    if (selected) p.FillRoundedRect(30, 80, 36, 6, 3, Gold); // low, clear of the caption's letters
     return ArtSprite(t, 36);
 }
 
