@@ -268,7 +268,9 @@ SpritePtr Bulb(bool on) {
 SpritePtr Food(const std::function<void(Painter&)>& draw) {
     auto t = std::make_shared<Texture>(160, 160);
     Painter p(*t);
-    p.FillRoundedRect(4, 4, 152, 152, 22, {0.90f, 0.94f, 0.98f, 1});
+    // No tile, frame or border behind the food: the fridge only shows what is inside, and a framed
+    // square would read as a button. A soft shadow under it sets it on the shelf.
+    p.FillRoundedRect(30, 136, 100, 14, 7, {0, 0, 0, 0.18f});
     draw(p);
     return Sprite::Create(t);
 }
