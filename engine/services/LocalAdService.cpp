@@ -38,16 +38,21 @@ float Smooth(float edge, float d) {
     return std::clamp(0.5f - d / edge, 0.0f, 1.0f);
 }
 
-// The advert itself: a sunset over hills with a fizzy drink in front, painted pixel by pixel.
-SpritePtr AdPicture() {
-    constexpr int W = 480, H = 270;
+// The advert itself: a sunset over hills with a fizzy drink in front, painted pixel by pixel at the
+// size it takes on screen, so it is as sharp as the screen. Its shapes are laid out on a 480 x 270 grid.
+SpritePtr AdPicture(Vec2 onScreen) {
+    constexpr float GridW = 480, GridH = 270;
+    const int W = std::clamp(static_cast<int>(std::lround(onScreen.x)), 480, 2560);
+    const int H = W * 9 / 16;
+    const float k = static_cast<float>(W) / GridW; // pixels per grid step
     auto t = std::make_shared<Texture>(W, H);
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const float fy = static_cast<float>(y) / H;
+    for (int py = 0; py < H; ++py) {
+        for (int px = 0; px < W; ++px) {
+            const float x = (static_cast<float>(px) + 0.5f) / k, y = (static_cast<float>(py) + 0.5f) / k;
+            const float fy = y / GridH;
             Color c{0.98f - 0.30f * fy, 0.55f + 0.25f * fy, 0.45f + 0.35f * fy, 1};
             const float sun = std::hypot(x - 340.0f, y - 120.0f) - 46.0f;
-            const float sunCover = Smooth(2.0f, sun);
+            const float sunCover = Smooth(2.0f / k, sun);
             c = {c.r + (1.0f - c.r) * sunCover, c.g + (0.92f - c.g) * sunCover,
                  c.b + (0.55f - c.b) * sunCover, 1};
             const float hill = y - (205.0f + 28.0f * std::sin(x * 0.018f));
@@ -59,11 +64,13 @@ SpritePtr AdPicture() {
             if (body || neck) c = {0.85f, 0.18f + 0.002f * y, 0.22f, 1};
             if (body && by > 0 && by < 30) c = {1, 1, 1, 1};
             // Bubbles rising beside it.
-            for (int i = 0; i < 6; ++i) {
-                const float d = std::hypot(x - (190.0f + 9 * i), y - (180.0f - 22 * i)) - (4.0f + i);
-                if (std::abs(d) < 1.5f) c = {1, 1, 1, 1};
+            if (x > 180 && x < 250 && y > 50 && y < 190) {
+                for (int i = 0; i < 6; ++i) {
+                    const float d = std::hypot(x - (190.0f + 9 * i), y - (180.0f - 22 * i)) - (4.0f + i);
+                    if (std::abs(d) < 1.5f) c = {1, 1, 1, 1};
+                }
             }
-            t->SetPixel(x, y, Rgba8::From(c));
+            t->SetPixel(px, py, Rgba8::From(c));
         }
     }
     t->MarkChanged();
@@ -225,7 +232,8 @@ void LocalAdService::BuildOverlay() {
     std::weak_ptr<LocalAdService> weak = weak_from_this();
     SceneObject* root = world_.Instantiate([&](World& w, SceneObject*) {
         SceneObject* canvas = w.CreateObject("AdCanvas");
-        canvas->AddComponent<Canvas>()->sortingOrder = OverlaySortOrder;
+        auto* layer = canvas->AddComponent<Canvas>();
+        layer->sortingOrder = OverlaySortOrder;
         canvas->GetOrAddComponent<RectTransform>()->Stretch();
 
         // The dimmer is a pointer target over the whole screen: nothing under the ad hears a tap.
@@ -235,7 +243,7 @@ void LocalAdService::BuildOverlay() {
 
         SceneObject* body = w.CreateObject("AdBody", dim);
         body->GetOrAddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -20}, BodySize);
-        body->AddComponent<Image>()->sprite = AdPicture();
+        body->AddComponent<Image>()->sprite = AdPicture(BodySize * layer->ScaleFactor());
         const std::string placement = showing_.placement;
         body->AddComponent<Button>()->onClick.AddBinding([weak, placement] {
             auto self = weak.lock();
