@@ -26,12 +26,12 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const engine::OptionsResult parsed = engine::ParseOptions(args);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "flatcast: %s\n", parsed.error.c_str());
+    const engine::Result<engine::Options> parsed = engine::ParseOptions(args);
+    if (!parsed) {
+        std::fprintf(stderr, "flatcast: %s\n", parsed.Error().c_str());
         return 2;
     }
-    const engine::Options& options = parsed.options;
+    const engine::Options& options = *parsed;
     if (options.help) {
         std::fputs(engine::OptionsHelp().c_str(), stdout);
         return 0;
@@ -45,12 +45,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "flatcast: cannot read the script %s\n", options.script.c_str());
             return 2;
         }
-        engine::ScriptParseResult script = engine::ParseScript(text);
-        if (!script.error.empty()) {
-            std::fprintf(stderr, "flatcast: %s: %s\n", options.script.c_str(), script.error.c_str());
+        engine::Result<std::vector<engine::ScriptCommand>> script = engine::ParseScript(text);
+        if (!script) {
+            std::fprintf(stderr, "flatcast: %s: %s\n", options.script.c_str(), script.Error().c_str());
             return 2;
         }
-        commands = std::move(script.commands);
+        commands = std::move(script).Value();
     }
 
     // One data folder whichever backend runs (engine/io/DataFolder.h).

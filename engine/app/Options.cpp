@@ -30,21 +30,21 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 } // namespace
 
-OptionsResult ParseOptions(const std::vector<std::string>& args) {
-    OptionsResult r;
-    Options& o = r.options;
+Result<Options> ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    std::string missing; // why value() found no value
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> const std::string* {
             if (i + 1 >= args.size()) {
-                r.error = a + " needs " + what;
+                missing = a + " needs " + what;
                 return nullptr;
             }
             // "--data-dir --headless" forgot its folder; taking the option as the folder's name would
             // hide that mistake.
             const std::string& next = args[i + 1];
             if (next.rfind("--", 0) == 0 || next == "-h") {
-                r.error = a + " needs " + what + ", not the option '" + next + "'";
+                missing = a + " needs " + what + ", not the option '" + next + "'";
                 return nullptr;
             }
             return &args[++i];
@@ -56,99 +56,88 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             double n = 0;
-            if (!v) return r;
+            if (!v) return Fail(missing);
             if (!ParseNumber(*v, n) || n < 0 || n > 1e9 || n != std::floor(n)) {
-                r.error = "--frames needs a whole number from 0 to 1000000000, not '" + *v + "'";
-                return r;
+                return Fail("--frames needs a whole number from 0 to 1000000000, not '" + *v + "'");
             }
             o.frames = static_cast<int>(n);
         } else if (a == "--seconds") {
             const std::string* v = value("a number of seconds");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             if (!ParseNumber(*v, o.seconds) || o.seconds < 0 || o.seconds > 1e7) {
-                r.error = "--seconds needs a number from 0 to 10000000, not '" + *v + "'";
-                return r;
+                return Fail("--seconds needs a number from 0 to 10000000, not '" + *v + "'");
             }
         } else if (a == "--frame-length") {
             const std::string* v = value("a frame length in seconds");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             // Far below a millisecond a frame no longer moves the game clock (it is kept in single
             // precision), and a run would never reach its end.
             if (!ParseNumber(*v, o.frameLength) || o.frameLength < MinFrameLength || o.frameLength > 1.0) {
-                r.error = "--frame-length needs a number of seconds from 0.0001 to 1, not '" + *v + "'";
-                return r;
+                return Fail("--frame-length needs a number of seconds from 0.0001 to 1, not '" + *v + "'");
             }
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             if (v->empty()) {
-                r.error = "--data-dir needs a folder";
-                return r;
+                return Fail("--data-dir needs a folder");
             }
             o.dataDir = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("a PNG file name");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             o.screenshot = *v;
         } else if (a == "--script") {
             const std::string* v = value("a script file");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             o.script = *v;
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--reachability") {
             const std::string* v = value("none, carrier or lan");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             if (*v != "none" && *v != "carrier" && *v != "lan") {
-                r.error = "--reachability needs none, carrier or lan, not '" + *v + "'";
-                return r;
+                return Fail("--reachability needs none, carrier or lan, not '" + *v + "'");
             }
             o.reachability = *v;
         } else if (a == "--ads") {
             const std::string* v = value("a mode");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             if (!LocalAdService::ParseMode(*v)) {
-                r.error = "--ads needs " + std::string(LocalAdService::ModeWords()) + ", not '" + *v + "'";
-                return r;
+                return Fail("--ads needs " + std::string(LocalAdService::ModeWords()) + ", not '" + *v + "'");
             }
             o.adsMode = *v;
         } else if (a == "--store") {
             const std::string* v = value("a mode");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             // "late:3", "unavailable:5k_dc": the mode's argument after a colon.
             const std::size_t colon = v->find(':');
             const std::string word = v->substr(0, colon);
             const std::string argument = colon == std::string::npos ? "" : v->substr(colon + 1);
             if (const Result<LocalStore::Mode> mode = LocalStore::ParseMode(word, argument); !mode) {
-                r.error = "--store: " + mode.Error();
-                return r;
+                return Fail("--store: " + mode.Error());
             }
             o.storeMode = word;
             o.storeArgument = argument;
         } else if (a == "--size") {
             const std::string* v = value("a size such as 1920x1080");
-            if (!v) return r;
+            if (!v) return Fail(missing);
             if (!ParseSize(*v, o.width, o.height)) {
-                r.error = "--size needs WIDTHxHEIGHT, from " + std::to_string(MinSizeWidth) + "x" +
-                          std::to_string(MinSizeHeight) + " to " + std::to_string(MaxSizeWidth) + "x" +
-                          std::to_string(MaxSizeHeight) + ", not '" + *v + "'";
-                return r;
+                return Fail("--size needs WIDTHxHEIGHT, from " + std::to_string(MinSizeWidth) + "x" +
+                            std::to_string(MinSizeHeight) + " to " + std::to_string(MaxSizeWidth) + "x" +
+                            std::to_string(MaxSizeHeight) + ", not '" + *v + "'");
             }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--no-mouse-touch") {
             o.mouseAsTouch = false;
         } else {
-            r.error = "unknown option '" + a + "' (try --help)";
-            return r;
+            return Fail("unknown option '" + a + "' (try --help)");
         }
     }
-    if ((o.frames >= 0 || o.seconds >= 0) && !o.headless) {
-        r.error = "--frames and --seconds go with --headless";
-    } else if (o.fullscreen && o.headless) {
-        r.error = "--fullscreen needs a window, not --headless";
-    }
-    return r;
+    if ((o.frames >= 0 || o.seconds >= 0) && !o.headless)
+        return Fail("--frames and --seconds go with --headless");
+    if (o.fullscreen && o.headless) return Fail("--fullscreen needs a window, not --headless");
+    return o;
 }
 
 std::string OptionsHelp() {

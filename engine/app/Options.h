@@ -1,8 +1,9 @@
 #pragma once
 // Command-line options of the flatcast executable.
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -38,12 +39,8 @@ struct Options {
     bool fullscreen = false; // open the window full screen
 };
 
-struct OptionsResult {
-    Options options;
-    std::string error; // one line; empty when the command line is fine
-};
-
-OptionsResult ParseOptions(const std::vector<std::string>& args);
+// The options, or one line saying what is wrong with the command line.
+Result<Options> ParseOptions(const std::vector<std::string>& args);
 std::string OptionsHelp();
 
 } // namespace engine

@@ -116,8 +116,8 @@ constexpr Shape Shapes[] = {
 
 } // namespace
 
-ScriptParseResult ParseScript(const std::string& text) {
-    ScriptParseResult r;
+Result<std::vector<ScriptCommand>> ParseScript(const std::string& text) {
+    std::vector<ScriptCommand> commands;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -125,29 +125,22 @@ ScriptParseResult ParseScript(const std::string& text) {
         ++number;
         std::vector<std::string> tokens;
         std::string error;
-        if (!Tokenize(line, tokens, error)) {
-            r.error = "line " + std::to_string(number) + ": " + error;
-            return r;
-        }
+        auto fail = [&](const std::string& why) {
+            return Fail("line " + std::to_string(number) + ": " + why);
+        };
+        if (!Tokenize(line, tokens, error)) return fail(error);
         if (tokens.empty() || tokens[0][0] == '#') continue;
         ScriptCommand c{tokens[0], {tokens.begin() + 1, tokens.end()}, number};
         // The stand-in services' commands check themselves.
         if (IsServiceCommand(c.verb)) {
-            if (const std::string why = CheckServiceCommand(c); !why.empty()) {
-                r.error = "line " + std::to_string(number) + ": " + why;
-                return r;
-            }
-            r.commands.push_back(std::move(c));
+            if (const std::string why = CheckServiceCommand(c); !why.empty()) return fail(why);
+            commands.push_back(std::move(c));
             continue;
         }
         const Shape* shape = nullptr;
         for (const Shape& s : Shapes) {
             if (c.verb == s.verb) shape = &s;
         }
-        auto fail = [&](const std::string& why) {
-            r.error = "line " + std::to_string(number) + ": " + why;
-            return r;
-        };
         if (!shape) return fail("unknown command '" + c.verb + "'");
         if (c.args.size() < shape->minArgs || c.args.size() > shape->maxArgs)
             return fail("wrong number of arguments for '" + c.verb + "'");
@@ -172,9 +165,9 @@ ScriptParseResult ParseScript(const std::string& text) {
             if (c.args.size() == 2 && !InRange(c.args[1], 0, MaxSeconds))
                 return fail("a hold is a number of seconds from 0 to 10000000");
         }
-        r.commands.push_back(std::move(c));
+        commands.push_back(std::move(c));
     }
-    return r;
+    return commands;
 }
 
 ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands, ScreenshotFn screenshot)

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/core/Vec.h"
 #include "engine/core/World.h"
 
@@ -39,12 +40,8 @@ struct ScriptCommand {
     int line = 0;
 };
 
-struct ScriptParseResult {
-    std::vector<ScriptCommand> commands;
-    std::string error; // "line N: ..." when the script does not parse
-};
-
-ScriptParseResult ParseScript(const std::string& text);
+// The commands, or "line N: ..." when the script does not parse.
+Result<std::vector<ScriptCommand>> ParseScript(const std::string& text);
 
 class ScriptRunner : public FrameSystem {
 public:

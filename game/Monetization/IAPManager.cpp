@@ -25,9 +25,9 @@ engine::Event<std::string, std::string> IAPManager::OnPurchaseFailedEvt;
 std::vector<engine::Purchase> IAPManager::waitingForWallet;
 std::vector<IAPManager::AwaitingConfirmation> IAPManager::awaitingConfirmation;
 
-IAPManager::CultureSource IAPManager::cultureSource = [](std::string& error) {
+IAPManager::CultureSource IAPManager::cultureSource = []() -> engine::Result<std::vector<std::string>> {
     std::vector<std::string> names = engine::Culture::SpecificCultureNames();
-    if (names.empty()) error = "the device lists no cultures";
+    if (names.empty()) return engine::Fail("the device lists no cultures");
     return names;
 };
 
@@ -139,15 +139,14 @@ std::string IAPManager::DrawableSymbol(const std::string& isoCode, const engine:
 
 void IAPManager::BuildSymbolCache() {
     symbolsBuilt = true; // a failed building is not tried again in this run
-    std::string error;
-    const std::vector<std::string> cultures =
-        cultureSource ? cultureSource(error) : std::vector<std::string>{};
-    if (cultures.empty()) {
+    const engine::Result<std::vector<std::string>> cultures =
+        cultureSource ? cultureSource() : engine::Fail("no cultures");
+    if (!cultures || cultures->empty()) {
         engine::Log::Warning("[IAP] Could not build currency symbol cache: " +
-                             (error.empty() ? std::string("no cultures") : error));
+                             (cultures.Error().empty() ? std::string("no cultures") : cultures.Error()));
         return;
     }
-    for (const std::string& name : cultures) {
+    for (const std::string& name : *cultures) {
         const auto region = engine::Culture::RegionFor(name);
         if (!region || region->isoCurrencyCode.empty()) continue;
         currencySymbolCache.emplace(region->isoCurrencyCode,

@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Result.h"
 #include "engine/services/StoreService.h"
 
 namespace engine {
@@ -64,8 +65,9 @@ public:
     static engine::Event<std::string> OnPurchaseSucceeded;
     static engine::Event<std::string, std::string> OnPurchaseFailedEvt;
 
-    // The device's specific cultures, in its order; an empty list is a failure, with the reason in `error`.
-    using CultureSource = std::function<std::vector<std::string>(std::string& error)>;
+    // The device's specific cultures, in its order, or why they cannot be listed; an empty list is a
+    // failure too.
+    using CultureSource = std::function<engine::Result<std::vector<std::string>>()>;
     static CultureSource cultureSource;
 
     void Buy5000DC();

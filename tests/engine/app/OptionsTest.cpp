@@ -6,14 +6,14 @@ using engine::ParseOptions;
 
 TEST(Options, GoodCommandLines) {
     auto r = ParseOptions({"--headless", "--seconds", "5", "--data-dir", "/tmp/x"});
-    EXPECT_TRUE(r.error.empty());
-    EXPECT_TRUE(r.options.headless);
-    EXPECT_DOUBLE_EQ(r.options.seconds, 5.0);
-    EXPECT_EQ(r.options.dataDir, "/tmp/x");
-    EXPECT_TRUE(ParseOptions({}).error.empty());
-    EXPECT_TRUE(ParseOptions({"--help"}).options.help);
-    EXPECT_EQ(ParseOptions({"--reachability", "lan"}).options.reachability, "lan");
-    EXPECT_EQ(ParseOptions({}).options.reachability, "");
+    EXPECT_TRUE(r.Ok());
+    EXPECT_TRUE(r->headless);
+    EXPECT_DOUBLE_EQ(r->seconds, 5.0);
+    EXPECT_EQ(r->dataDir, "/tmp/x");
+    EXPECT_TRUE(ParseOptions({}).Ok());
+    EXPECT_TRUE(ParseOptions({"--help"})->help);
+    EXPECT_EQ(ParseOptions({"--reachability", "lan"})->reachability, "lan");
+    EXPECT_EQ(ParseOptions({})->reachability, "");
 }
 
 TEST(Options, BadCommandLinesGiveOneLineErrors) {
@@ -54,35 +54,35 @@ TEST(Options, BadCommandLinesGiveOneLineErrors) {
     };
     for (const auto& args : bad) {
         const auto r = ParseOptions(args);
-        EXPECT_FALSE(r.error.empty()) << args[0];
-        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        EXPECT_FALSE(r.Error().empty()) << args[0];
+        EXPECT_EQ(r.Error().find('\n'), std::string::npos);
     }
 }
 
 TEST(Options, TheShortestFrameAndValuesThatOnlyLookLikeOptionsAreTaken) {
-    EXPECT_TRUE(ParseOptions({"--headless", "--frame-length", "0.0001"}).error.empty());
+    EXPECT_TRUE(ParseOptions({"--headless", "--frame-length", "0.0001"}).Ok());
     const auto r = ParseOptions({"--data-dir", "-saves", "--headless"});
-    EXPECT_TRUE(r.error.empty()) << r.error;
-    EXPECT_EQ(r.options.dataDir, "-saves");
-    EXPECT_EQ(ParseOptions({"--data-dir", "--headless"}).error,
+    EXPECT_TRUE(r.Ok()) << r.Error();
+    EXPECT_EQ(r->dataDir, "-saves");
+    EXPECT_EQ(ParseOptions({"--data-dir", "--headless"}).Error(),
               "--data-dir needs a folder, not the option '--headless'");
 }
 
 TEST(Options, SizeAndFullScreen) {
     const auto r = ParseOptions({"--size", "1920x1080", "--fullscreen"});
-    ASSERT_TRUE(r.error.empty()) << r.error;
-    EXPECT_EQ(r.options.width, 1920);
-    EXPECT_EQ(r.options.height, 1080);
-    EXPECT_TRUE(r.options.fullscreen);
+    ASSERT_TRUE(r.Ok()) << r.Error();
+    EXPECT_EQ(r->width, 1920);
+    EXPECT_EQ(r->height, 1080);
+    EXPECT_TRUE(r->fullscreen);
     const auto headless = ParseOptions({"--headless", "--size", "320X180"});
-    ASSERT_TRUE(headless.error.empty()) << headless.error;
-    EXPECT_EQ(headless.options.width, 320);
-    EXPECT_EQ(headless.options.height, 180);
-    EXPECT_TRUE(ParseOptions({"--size", "7680x4320"}).error.empty());
+    ASSERT_TRUE(headless.Ok()) << headless.Error();
+    EXPECT_EQ(headless->width, 320);
+    EXPECT_EQ(headless->height, 180);
+    EXPECT_TRUE(ParseOptions({"--size", "7680x4320"}).Ok());
     const auto none = ParseOptions({});
-    EXPECT_EQ(none.options.width, 0) << "the backend's own default";
-    EXPECT_FALSE(none.options.fullscreen);
-    EXPECT_EQ(ParseOptions({"--size", "10x10"}).error,
+    EXPECT_EQ(none->width, 0) << "the backend's own default";
+    EXPECT_FALSE(none->fullscreen);
+    EXPECT_EQ(ParseOptions({"--size", "10x10"}).Error(),
               "--size needs WIDTHxHEIGHT, from 320x180 to 7680x4320, not '10x10'");
     EXPECT_NE(engine::OptionsHelp().find("--size WxH"), std::string::npos);
     EXPECT_NE(engine::OptionsHelp().find("--fullscreen"), std::string::npos);

@@ -10,11 +10,11 @@ using engine::ParseScript;
 TEST(Scripts, ParseGoodScripts) {
     auto r = ParseScript("# a comment\n\nwait 1.5\ntap 10 20\ntap PlayButton\ntype \"two words\"\n"
                          "key space 0.5\nexpect-text Title \"Say \\\"hi\\\"\"\nscreenshot a.png\nquit\n");
-    ASSERT_TRUE(r.error.empty()) << r.error;
-    ASSERT_EQ(r.commands.size(), 8u);
-    EXPECT_EQ(r.commands[3].args[0], "two words");
-    EXPECT_EQ(r.commands[5].args[1], "Say \"hi\"");
-    EXPECT_EQ(r.commands[5].line, 8);
+    ASSERT_TRUE(r.Ok()) << r.Error();
+    ASSERT_EQ(r->size(), 8u);
+    EXPECT_EQ((*r)[3].args[0], "two words");
+    EXPECT_EQ((*r)[5].args[1], "Say \"hi\"");
+    EXPECT_EQ((*r)[5].line, 8);
 }
 
 TEST(Scripts, BadLinesNameTheirLine) {
@@ -36,7 +36,7 @@ TEST(Scripts, BadLinesNameTheirLine) {
         {"key space 1e300", "line 1: a hold is a number of seconds from 0 to 10000000"},
     };
     for (const auto& [text, error] : bad)
-        EXPECT_EQ(ParseScript(text).error, error) << text;
+        EXPECT_EQ(ParseScript(text).Error(), error) << text;
 }
 
 TEST(Scripts, EditingKeysReachAFocusedTextFieldAsAPlayersKeysDo) {
@@ -47,8 +47,8 @@ TEST(Scripts, EditingKeysReachAFocusedTextFieldAsAPlayersKeysDo) {
     field->ActivateInputField();
     ASSERT_TRUE(field->IsFocused());
     auto parsed = ParseScript("type \"abc\"\nkey backspace\nkey enter\n");
-    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    engine::ScriptRunner runner(world, std::move(parsed.commands), nullptr);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    engine::ScriptRunner runner(world, std::move(parsed).Value(), nullptr);
     for (int i = 0; i < 10 && !runner.Finished(); ++i) {
         engine::UiInput::Main().BeginFrame();
         world.Step(0.016f);

@@ -7,10 +7,10 @@
 
 TEST(ServiceOptions, ModesForTheAdAndStoreStandIns) {
     auto r = engine::ParseOptions({"--ads", "fail-show", "--store", "late:2.5"});
-    ASSERT_TRUE(r.error.empty()) << r.error;
-    EXPECT_EQ(r.options.adsMode, "fail-show");
-    EXPECT_EQ(r.options.storeMode, "late");
-    EXPECT_EQ(r.options.storeArgument, "2.5");
+    ASSERT_TRUE(r.Ok()) << r.Error();
+    EXPECT_EQ(r->adsMode, "fail-show");
+    EXPECT_EQ(r->storeMode, "late");
+    EXPECT_EQ(r->storeArgument, "2.5");
     for (const auto& args : std::vector<std::vector<std::string>>{{"--ads", "sometimes"},
                                                                   {"--ads"},
                                                                   {"--store", "late"},
@@ -18,16 +18,16 @@ TEST(ServiceOptions, ModesForTheAdAndStoreStandIns) {
                                                                   {"--store", "ok:x"},
                                                                   {"--store", "unavailable"}}) {
         const auto bad = engine::ParseOptions(args);
-        EXPECT_FALSE(bad.error.empty()) << args.back();
-        EXPECT_EQ(bad.error.find('\n'), std::string::npos);
+        EXPECT_FALSE(bad.Error().empty()) << args.back();
+        EXPECT_EQ(bad.Error().find('\n'), std::string::npos);
     }
 }
 
 TEST(ServiceCommands, ParseOrNameTheirLine) {
     const auto good = engine::ParseScript("ads complete\nstore cancel\nstore late 3\nstore deliver "
                                           "5k_dc\nstore currency EUR\nexpect-log \"a line\"\n");
-    ASSERT_TRUE(good.error.empty()) << good.error;
-    EXPECT_EQ(good.commands.size(), 6u);
+    ASSERT_TRUE(good.Ok()) << good.Error();
+    EXPECT_EQ(good->size(), 6u);
     const std::pair<const char*, const char*> bad[] = {
         {"ads\n", "line 1: 'ads' needs one mode"},
         {"wait 1\nads often\n",
@@ -38,5 +38,5 @@ TEST(ServiceCommands, ParseOrNameTheirLine) {
         {"expect-log\n", "line 1: 'expect-log' needs one text"},
     };
     for (const auto& [text, error] : bad)
-        EXPECT_EQ(engine::ParseScript(text).error, error) << text;
+        EXPECT_EQ(engine::ParseScript(text).Error(), error) << text;
 }

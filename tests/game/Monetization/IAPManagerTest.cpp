@@ -127,10 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Packs, PriceLabels,
 
 TEST_F(IAPManagerTest, TheSymbolCacheIsBuiltOnceAndAFailureWarnsOnce) {
     int asked = 0;
-    IAPManager::cultureSource = [&](std::string& error) {
+    IAPManager::cultureSource = [&]() -> engine::Result<std::vector<std::string>> {
         ++asked;
-        error = "no culture data";
-        return std::vector<std::string>{};
+        return engine::Fail("no culture data");
     };
     BuildWorld(WithBalance(0));
     AddManager();
@@ -145,7 +144,9 @@ TEST_F(IAPManagerTest, TheSymbolCacheIsBuiltOnceAndAFailureWarnsOnce) {
 }
 
 TEST_F(IAPManagerTest, ConnectedPricesGoIntoTheFirstManagersLabelsOnly) {
-    IAPManager::cultureSource = [](std::string&) { return std::vector<std::string>{"en-US", "de-DE"}; };
+    IAPManager::cultureSource = []() -> engine::Result<std::vector<std::string>> {
+        return std::vector<std::string>{"en-US", "de-DE"};
+    };
     BuildWorld(WithBalance(0));
     IAPManager* first = AddManager();
     Frame();
