@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -16,7 +17,7 @@ engine::Button* AddCloseButton(engine::World& w, engine::SceneObject* parent, co
     o->GetOrAddComponent<engine::RectTransform>()->Place(anchor, position, {size, size});
     auto* disc = o->AddComponent<engine::Image>();
     disc->sprite = ArtLibrary::Get(CloseButtonArt);
-    disc->color = CloseButtonColor;
+    disc->color = palette::CloseRed;
     disc->raycastTarget = true;
     auto* button = o->AddComponent<engine::Button>();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Vec.h"
+#include "scenes/art/Palette.h"
 
 namespace engine {
 class Button;
@@ -12,7 +13,6 @@ class World;
 
 namespace scenes {
 
-constexpr engine::Color CloseButtonColor{0.78f, 0.20f, 0.22f, 1};
 constexpr const char* CloseButtonArt = "vid_round_button";
 constexpr const char* CloseButtonGlyph = "\u00D7";
 

@@ -21,6 +21,7 @@
 #include "scenes/CloseButtonLook.h"
 #include "scenes/Room.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -43,16 +44,6 @@ constexpr Vec2 TabSize{184, 72};
 // The selected tab's bar runs down its left edge: captions start clear of it.
 constexpr float TabCaptionInsetLeft = 18.0f;
 constexpr float TabCaptionInsetRight = 8.0f;
-
-constexpr Color Ink{0.95f, 0.96f, 0.99f, 1};
-constexpr Color Muted{0.65f, 0.67f, 0.76f, 1};
-// A hint in a white field still has to be read.
-constexpr Color Placeholder{0.34f, 0.36f, 0.42f, 1};
-constexpr Color BarDark{0.07f, 0.07f, 0.10f, 0.94f};
-constexpr Color MenuDark{0.12f, 0.12f, 0.17f, 1};
-constexpr Color WindowDark{0.13f, 0.12f, 0.18f, 1};
-constexpr Color TitleDark{0.09f, 0.09f, 0.13f, 1};
-constexpr Color EntryIdle{0.20f, 0.20f, 0.27f, 1};
 
 struct App {
     const char* name;
@@ -115,7 +106,7 @@ Button* AddDesktopIcon(World& w, SceneObject* desktop, const std::string& name, 
     Picture(icon, art);
     SceneObject* caption = Placed(w, icon, "Caption", {0.5f, 0}, {0, -(IconCaptionHeight + 4)},
                                   {IconSize + 60, IconCaptionHeight});
-    Text(w, caption, "Text", name, 34, TextAlign::Center, Ink, true);
+    Text(w, caption, "Text", name, 34, TextAlign::Center, palette::LightInk, true);
     return icon->AddComponent<Button>();
 }
 
@@ -127,15 +118,15 @@ struct Window {
 // An app window centred above the taskbar, with a title bar and its close button.
 Window AddWindow(World& w, SceneObject* root, AppManager& apps, const std::string& title) {
     SceneObject* window = Placed(w, root, title + "Window", {0.5f, 1}, {0, -WindowTop}, WindowSize);
-    Picture(window, "white", WindowDark);
+    Picture(window, "white", palette::WindowDark);
     CanvasGroup* group = HiddenGroup(window);
 
     SceneObject* bar = Rect(w, window, "TitleBar");
     bar->GetComponent<RectTransform>()->Stretch(0, WindowSize.y - TitleBarHeight, 0, 0);
-    Picture(bar, "white", TitleDark)->raycastTarget = false;
+    Picture(bar, "white", palette::TitleDark)->raycastTarget = false;
     SceneObject* titleArea = Rect(w, bar, "Title");
     titleArea->GetComponent<RectTransform>()->Stretch(100, 0, 100, 0);
-    Text(w, titleArea, "Text", title, 36, TextAlign::Center, Ink, true);
+    Text(w, titleArea, "Text", title, 36, TextAlign::Center, palette::LightInk, true);
 
     Handle<AppManager> manager = &apps;
     Handle<CanvasGroup> self = group;
@@ -171,7 +162,7 @@ void BuildVidnookTabs(World& w, SceneObject* window, SceneObject* content, Compu
         SceneObject* tab = Placed(w, bar, name + "Tab", {0.5f, 1},
                                   {0, -(24 + static_cast<float>(i) * (TabSize.y + 16))}, TabSize);
         Image* face = Picture(tab, "pc_tab", {1, 1, 1, 1}, true);
-        Label* caption = Text(w, tab, "Caption", name, 28, TextAlign::Center, Ink, true);
+        Label* caption = Text(w, tab, "Caption", name, 28, TextAlign::Center, palette::LightInk, true);
         caption->Owner().GetComponent<RectTransform>()->Stretch(TabCaptionInsetLeft, 0, TabCaptionInsetRight,
                                                                 0);
         auto* button = tab->AddComponent<Button>();
@@ -193,18 +184,19 @@ void BuildVidnookTabs(World& w, SceneObject* window, SceneObject* content, Compu
 SceneObject* BuildSettingsPanel(World& w, SceneObject* root, Settings& settings) {
     SceneObject* panel =
         Placed(w, root, "ComputerSettingsPanel", {0.5f, 0.5f}, {0, TaskbarHeight / 2}, {1000, 680});
-    Picture(panel, "panel", WindowDark, true);
+    Picture(panel, "panel", palette::WindowDark, true);
     SceneObject* title = Placed(w, panel, "Title", {0.5f, 1}, {0, -60}, {900, 80});
-    Text(w, title, "Text", "About this PC", 52, TextAlign::Center, Ink, true);
+    Text(w, title, "Text", "About this PC", 52, TextAlign::Center, palette::LightInk, true);
     SceneObject* os = Placed(w, panel, "SystemName", {0.5f, 1}, {-200, -170}, {460, 60});
-    Text(w, os, "Text", "Flatcast OS", 44, TextAlign::Left, Ink, true);
+    Text(w, os, "Text", "Flatcast OS", 44, TextAlign::Left, palette::LightInk, true);
     SceneObject* version = Placed(w, panel, "Version", {0.5f, 1}, {-200, -240}, {460, 60});
-    Text(w, version, "Text", "Version " + DeviceInfo::Get()->AppVersion(), 36, TextAlign::Left, Muted);
+    Text(w, version, "Text", "Version " + DeviceInfo::Get()->AppVersion(), 36, TextAlign::Left,
+         palette::DeskMuted);
     SceneObject* preview = Placed(w, panel, "WallpaperPreview", {0.5f, 1}, {260, -260}, {384, 216});
     Picture(preview, "pc_wallpaper")->raycastTarget = false;
     SceneObject* back = Placed(w, panel, "ComputerSettingsBackButton", {0.5f, 0}, {0, 90}, {300, 96});
     Picture(back, "button", {0.20f, 0.42f, 0.85f, 1}, true);
-    Text(w, back, "Text", "Back", 40, TextAlign::Center, Ink, true);
+    Text(w, back, "Text", "Back", 40, TextAlign::Center, palette::LightInk, true);
     settings.backButton = back->AddComponent<Button>();
     settings.settingsPanel = panel;
     panel->SetActive(false);
@@ -219,16 +211,16 @@ void BuildTaskbar(World& w, SceneObject* root, Taskbar& taskbar) {
     rect->pivot = {0.5f, 0};
     rect->anchoredPosition = {0, 0};
     rect->sizeDelta = {0, TaskbarHeight};
-    Picture(bar, "white", BarDark);
+    Picture(bar, "white", palette::BarDark);
 
     SceneObject* start = Placed(w, bar, ComputerStartButtonName, {0, 0.5f}, {50, 0}, {72, 72});
     Picture(start, "pc_logo");
     taskbar.startMenuButton = start->AddComponent<Button>();
 
     SceneObject* date = Placed(w, bar, "Date", {1, 0.5f}, {-100, -16}, {170, 40});
-    taskbar.dateText = Text(w, date, "Text", "", 28, TextAlign::Center, Muted);
+    taskbar.dateText = Text(w, date, "Text", "", 28, TextAlign::Center, palette::DeskMuted);
     SceneObject* time = Placed(w, bar, "Clock", {1, 0.5f}, {-100, 16}, {170, 40});
-    taskbar.timeText = Text(w, time, "Text", "", 34, TextAlign::Center, Ink, true);
+    taskbar.timeText = Text(w, time, "Text", "", 34, TextAlign::Center, palette::LightInk, true);
     SceneObject* battery = Placed(w, bar, "BatteryIcon", {1, 0.5f}, {-250, 0}, {80, 40});
     taskbar.batteryIcon = Picture(battery, "pc_battery_4");
     taskbar.batteryIcon->raycastTarget = false;
@@ -245,12 +237,12 @@ void BuildTaskbar(World& w, SceneObject* root, Taskbar& taskbar) {
 SceneObject* AddMenuRow(World& w, SceneObject* parent, const std::string& name, const std::string& caption,
                         const std::string& art, float y) {
     SceneObject* row = Placed(w, parent, name, {0.5f, 1}, {0, y}, {380, 80});
-    Picture(row, "button", EntryIdle, true);
+    Picture(row, "button", palette::EntryIdle, true);
     SceneObject* icon = Placed(w, row, "Icon", {0, 0.5f}, {20, 0}, {56, 56});
     Picture(icon, art)->raycastTarget = false;
     SceneObject* text = Rect(w, row, "Name");
     text->GetComponent<RectTransform>()->Stretch(96, 0, 16, 0);
-    Text(w, text, "Text", caption, 34, TextAlign::Left, Ink);
+    Text(w, text, "Text", caption, 34, TextAlign::Left, palette::LightInk);
     row->AddComponent<Button>();
     return row;
 }
@@ -258,7 +250,7 @@ SceneObject* AddMenuRow(World& w, SceneObject* parent, const std::string& name, 
 SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Settings& settings,
                             AppManager& apps, const std::vector<CanvasGroup*>& windows) {
     SceneObject* menu = Placed(w, root, ComputerStartMenuName, {0, 0}, {8, TaskbarHeight + 8}, StartMenuSize);
-    Picture(menu, "white", MenuDark);
+    Picture(menu, "white", palette::MenuDark);
 
     SceneObject* fieldObject = Placed(w, menu, ComputerSearchFieldName, {0.5f, 1}, {0, -24}, {380, 76});
     Picture(fieldObject, "button", {0.95f, 0.95f, 0.97f, 1}, true);
@@ -268,7 +260,8 @@ SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Setti
     textArea->GetComponent<RectTransform>()->Stretch(70, 0, 20, 0);
     auto* field = fieldObject->AddComponent<InputField>();
     field->textComponent = Text(w, textArea, "Text", "", 34, TextAlign::Left, {0.12f, 0.12f, 0.16f, 1});
-    field->placeholder = Text(w, textArea, "Placeholder", "Search apps", 34, TextAlign::Left, Placeholder);
+    field->placeholder =
+        Text(w, textArea, "Placeholder", "Search apps", 34, TextAlign::Left, palette::Placeholder);
     field->characterLimit = 40;
     taskbar.searchInputField = field;
 
@@ -280,7 +273,7 @@ SceneObject* BuildStartMenu(World& w, SceneObject* root, Taskbar& taskbar, Setti
         row->GetComponent<Button>()->onClick.AddBinding(OpenBinding(apps, windows[i]));
     }
     // The label is itself a child of the list, so the search can tell it from the app entries.
-    Label* none = Text(w, results, "NoAppsFound", "No apps found", 32, TextAlign::Center, Muted);
+    Label* none = Text(w, results, "NoAppsFound", "No apps found", 32, TextAlign::Center, palette::DeskMuted);
     none->Owner().GetComponent<RectTransform>()->Place({0.5f, 1}, {0, 0}, {380, 80});
     taskbar.noAppsFoundText = none;
     taskbar.appsContainer = results;

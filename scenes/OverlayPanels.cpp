@@ -23,6 +23,7 @@
 #include "scenes/SidePanels.h"
 #include "scenes/VolumeRow.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -40,13 +41,6 @@ constexpr int ButtonsOrder = -1;
 // Over the computer, under the money label, so a reward visibly lands.
 constexpr int PanelsOrder = 30;
 constexpr Vec2 CardSize{1100, 720};
-
-constexpr Color Ink{0.16f, 0.17f, 0.22f, 1};
-constexpr Color Muted{0.38f, 0.40f, 0.46f, 1};
-constexpr Color Card{0.97f, 0.96f, 0.93f, 1};
-constexpr Color Blue{0.30f, 0.55f, 0.95f, 1};
-constexpr Color Green{0.22f, 0.66f, 0.40f, 1};
-constexpr Color Gold{0.96f, 0.70f, 0.16f, 1};
 
 SceneObject* Placed(World& w, SceneObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
     SceneObject* o = w.CreateObject(name, parent);
@@ -106,8 +100,8 @@ Panel MakePanel(World& w, SceneObject* hud, const char* name, const std::string&
     root->GetOrAddComponent<engine::RectTransform>()->Stretch();
     Picture(root, "white", {0.05f, 0.06f, 0.10f, 0.72f})->raycastTarget = true;
     SceneObject* card = Placed(w, root, "Card", {0.5f, 0.5f}, {0, 0}, cardSize);
-    Picture(card, "panel", Card, true);
-    TextAt(w, card, "Title", title, 64, Ink, {0.5f, 1}, {0, -20}, {cardSize.x - 260, 100});
+    Picture(card, "panel", palette::Card, true);
+    TextAt(w, card, "Title", title, 64, palette::DarkInk, {0.5f, 1}, {0, -20}, {cardSize.x - 260, 100});
     engine::Button* close = AddCloseButton(w, card, closeName, {1, 1}, {-20, -20}, 88);
     root->SetActive(false);
     return {root, card, close};
@@ -149,12 +143,12 @@ constexpr std::array<MessageText, 2> Messages = {{
 void BuildInbox(World& w, SceneObject* hud, engine::Button* inboxButton) {
     Panel list = MakePanel(w, hud, "InboxPanel", "Inbox", "InboxBackButton");
     Panel detail = MakePanel(w, hud, "InboxMessagePanel", "", "InboxMessageCloseButton", {900, 560});
-    engine::Label* detailTitle =
-        TextAt(w, detail.card, "InboxMessageTitle", "Title", 56, Ink, {0.5f, 1}, {0, -120}, {800, 90});
-    engine::Label* detailText = TextAt(w, detail.card, "InboxMessageDescription", "Description", 40, Muted,
-                                       {0.5f, 0.5f}, {0, 10}, {780, 160});
-    engine::Button* detailClaim =
-        MakeButton(w, detail.card, "InboxMessageClaimButton", "Claim", {0.5f, 0}, {0, 50}, {340, 100}, Green);
+    engine::Label* detailTitle = TextAt(w, detail.card, "InboxMessageTitle", "Title", 56, palette::DarkInk,
+                                        {0.5f, 1}, {0, -120}, {800, 90});
+    engine::Label* detailText = TextAt(w, detail.card, "InboxMessageDescription", "Description", 40,
+                                       palette::CardMuted, {0.5f, 0.5f}, {0, 10}, {780, 160});
+    engine::Button* detailClaim = MakeButton(w, detail.card, "InboxMessageClaimButton", "Claim", {0.5f, 0},
+                                             {0, 50}, {340, 100}, palette::OverlayGreen);
 
     auto* inbox = Logic(w, hud, "InboxLogic")->AddComponent<UIInbox>();
     inbox->inboxButton = inboxButton;
@@ -174,9 +168,9 @@ void BuildInbox(World& w, SceneObject* hud, engine::Button* inboxButton) {
         message->rewardAmount = m.reward;
         message->claimKey = m.key;
         message->messageButton = MakeButton(w, entry, ("InboxOpenButton" + n).c_str(), m.title, {0, 0.5f},
-                                            {16, 0}, {700, 96}, Blue, 40);
+                                            {16, 0}, {700, 96}, palette::OverlayBlue, 40);
         message->claimButton = MakeButton(w, entry, ("InboxClaimButton" + n).c_str(), "Claim", {1, 0.5f},
-                                          {-16, 0}, {250, 96}, Green);
+                                          {-16, 0}, {250, 96}, palette::OverlayGreen);
         message->messageOpenPanel = detail.root;
         message->openPanelTitle = detailTitle;
         message->openPanelDescription = detailText;
@@ -199,18 +193,18 @@ void BuildDailyReward(World& w, SceneObject* hud, engine::Button* calendarButton
         SceneObject* day = Placed(w, panel.card, ("DayPanel" + n).c_str(), {0.5f, 0.5f},
                                   {first + i * (DayWidth + DayGap), 30}, {DayWidth, 200});
         Picture(day, "panel", {0.92f, 0.93f, 0.97f, 1}, true);
-        TextAt(w, day, "DayName", "Day " + n, 32, Ink, {0.5f, 1}, {0, -12}, {130, 44});
-        TextAt(w, day, "DayAmount", engine::Format("{0} \u00D0", {DailyReward::rewards[i]}), 32, Gold,
-               {0.5f, 0.5f}, {0, 4}, {136, 44});
+        TextAt(w, day, "DayName", "Day " + n, 32, palette::DarkInk, {0.5f, 1}, {0, -12}, {130, 44});
+        TextAt(w, day, "DayAmount", engine::Format("{0} \u00D0", {DailyReward::rewards[i]}), 32,
+               palette::OverlayGold, {0.5f, 0.5f}, {0, 4}, {136, 44});
         SceneObject* mark = Placed(w, day, ("DayClaimed" + n).c_str(), {0.5f, 0}, {0, 12}, {56, 56});
         Picture(mark, "overlay_claimed");
         daily->itemPanels.push_back(day);
         daily->claimedIcons.push_back(mark);
     }
-    daily->claimButton =
-        MakeButton(w, panel.card, "DailyClaimButton", "Claim", {0.5f, 0}, {-200, 60}, {340, 100}, Green);
-    daily->claimX2Button =
-        MakeButton(w, panel.card, "DailyClaimX2Button", "Claim x2", {0.5f, 0}, {200, 60}, {340, 100}, Gold);
+    daily->claimButton = MakeButton(w, panel.card, "DailyClaimButton", "Claim", {0.5f, 0}, {-200, 60},
+                                    {340, 100}, palette::OverlayGreen);
+    daily->claimX2Button = MakeButton(w, panel.card, "DailyClaimX2Button", "Claim x2", {0.5f, 0}, {200, 60},
+                                      {340, 100}, palette::OverlayGold);
     daily->notificationIcon = Badge(w, calendarButton, "CalendarBadge");
 }
 
@@ -235,11 +229,11 @@ void BuildSettings(World& w, SceneObject* hud, engine::Button* settingsButton) {
     settings->settingsPanel = panel.root;
     settings->settingsButton = settingsButton;
     settings->backButton = panel.close;
-    const VolumeRowLook look{44, Ink, Gold, 300, 560};
+    const VolumeRowLook look{44, palette::DarkInk, palette::OverlayGold, 300, 560};
     AddVolumeRow(w, panel.card, "OverlayMusicSlider", "Music", Audio::VolumeType::Music, 240, look);
     AddVolumeRow(w, panel.card, "OverlaySfxSlider", "Sounds", Audio::VolumeType::SFX, 140, look);
-    TextAt(w, panel.card, "SocialHint", "Follow us: the first visit of each pays a reward.", 36, Muted,
-           {0.5f, 0.5f}, {0, 30}, {1000, 60});
+    TextAt(w, panel.card, "SocialHint", "Follow us: the first visit of each pays a reward.", 36,
+           palette::CardMuted, {0.5f, 0.5f}, {0, 30}, {1000, 60});
     for (int i = 0; i < UISettings::LinkCount; ++i) {
         const std::string n = std::to_string(i + 1);
         const Vec2 pos{i % 2 == 0 ? -250.0f : 250.0f, i < 2 ? -90.0f : -260.0f};
@@ -251,7 +245,7 @@ void BuildSettings(World& w, SceneObject* hud, engine::Button* settingsButton) {
             ->alignment = TextAlign::Left;
         SceneObject* tag =
             Placed(w, &button->Owner(), ("SocialReward" + n).c_str(), {1, 1}, {18, 22}, {150, 56});
-        Picture(tag, "panel", Gold, true);
+        Picture(tag, "panel", palette::OverlayGold, true);
         Text(w, tag, "Text", "+500 \u00D0", 32, Color::White());
         settings->socialButtons[i] = button;
         settings->socialPanels[i] = tag;
@@ -290,13 +284,13 @@ void BuildFeedback(World& w, SceneObject* hud, engine::Button* feedbackButton) {
     area->GetOrAddComponent<engine::RectTransform>()->Stretch(24, 20, 24, 20);
     auto* input = field->AddComponent<engine::InputField>();
     input->characterLimit = 1000;
-    input->textComponent = Text(w, area, "Text", "", 36, Ink, TextAlign::TopLeft);
+    input->textComponent = Text(w, area, "Text", "", 36, palette::DarkInk, TextAlign::TopLeft);
     input->placeholder = Text(w, area, "Placeholder", "Tell us what you would like, or what went wrong.", 36,
-                              Muted, TextAlign::TopLeft);
+                              palette::CardMuted, TextAlign::TopLeft);
     form->feedbackInput = input;
 
-    form->sendFeedbackButton =
-        MakeButton(w, panel.card, "SendFeedbackButton", "", {0.5f, 0}, {0, 30}, {420, 100}, Green);
+    form->sendFeedbackButton = MakeButton(w, panel.card, "SendFeedbackButton", "", {0.5f, 0}, {0, 30},
+                                          {420, 100}, palette::OverlayGreen);
     form->sendButtonText =
         Text(w, &form->sendFeedbackButton->Owner(), "SendFeedbackText", "Send Feedback", 44, Color::White());
     form->formUrl = engine::SettingsStore::GetString(FeedbackFormUrlKey);

@@ -28,6 +28,7 @@
 #include "scenes/CloseButtonLook.h"
 #include "scenes/PlacedLabel.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 #include "scenes/audio/GeneratedSounds.h"
 
 namespace scenes {
@@ -167,11 +168,10 @@ SceneObject* AddPanel(World& w, SceneObject* hud, const char* name, const std::s
 // Windows: furniture that does not hide the character; walking there closes or opens the blinds. The
 // light by each two hours of the day: night, sunrise, morning, midday, golden hour, sunset, dusk.
 void AddWindows(World& w, SceneObject* room) {
-    constexpr Color Night{0.30f, 0.36f, 0.65f, 1}, Sunrise{1, 0.70f, 0.45f, 1}, Morning{1, 0.93f, 0.80f, 1},
-        Midday{1, 1, 0.95f, 1}, Golden{1, 0.85f, 0.60f, 1}, Sunset{1, 0.60f, 0.40f, 1},
-        Dusk{0.45f, 0.42f, 0.70f, 1};
-    const std::vector<Color> colors{Night,  Night,  Night,  Sunrise, Morning, Morning,
-                                    Midday, Midday, Golden, Sunset,  Dusk,    Dusk};
+    using namespace palette;
+    const std::vector<Color> colors{LightNight,   LightNight,   LightNight,  LightSunrise,
+                                    LightMorning, LightMorning, LightMidday, LightMidday,
+                                    LightGolden,  LightSunset,  LightDusk,   LightDusk};
     const std::vector<float> intensities{0.12f, 0.12f, 0.12f, 0.6f, 0.9f, 0.9f,
                                          1.0f,  1.0f,  0.8f,  0.5f, 0.2f, 0.2f};
     for (auto [name, x] : {std::pair{"Window1", -11.0f}, std::pair{"Window2", 12.0f}}) {
@@ -180,8 +180,8 @@ void AddWindows(World& w, SceneObject* room) {
         o->SetPosition({x, 1.4f, 0.0f});
         AddSprite(o, "window_slot_6", WindowOrder);
         o->AddComponent<BoxCollider2D>()->size = {2.5f, 2.5f};
-        AddPointLight(w, o, (std::string(name) + "Light").c_str(), {0.0f, -2.0f, 0.0f}, Midday, 1.0f, 4.0f,
-                      true);
+        AddPointLight(w, o, (std::string(name) + "Light").c_str(), {0.0f, -2.0f, 0.0f}, palette::LightMidday,
+                      1.0f, 4.0f, true);
         auto* window = o->AddComponent<Window>();
         window->windowId = name;
         for (int i = 0; i < Window::SlotCount; ++i)

@@ -17,6 +17,7 @@
 #include "scenes/ShopPacks.h"
 #include "scenes/ShopUi.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -86,7 +87,7 @@ Slider* ProgressBar(World& w, SceneObject* parent, const std::string& name, Vec2
     auto* fillImage = fill->AddComponent<Image>();
     fillImage->sprite = ArtLibrary::Get("ui_bar_fill");
     fillImage->sliced = true;
-    fillImage->color = AdFace;
+    fillImage->color = palette::AdFace;
     fillImage->raycastTarget = false;
     slider->fillRect = fillRect;
     return slider;
@@ -113,20 +114,22 @@ ShopItem BuildCard(World& w, SceneObject* page, const Offer& offer, Vec2 positio
     item.itemPanel = panel;
     // Pinned by its bottom edge, so the refusal placed like it can start above it.
     item.buyButton = MakeButton(w, panel, key + "BuyButton", Format("{0} Ð", {offer.price}), {0.5f, 0},
-                                {0, OfferHeight - 16 - 90}, {320, 90}, BuyFace);
-    if (offer.ads == 0) Text(w, panel, "Note", "DC only", 30, {0.5f, 1}, {0, -116}, {360, 40}, Muted, false);
+                                {0, OfferHeight - 16 - 90}, {320, 90}, palette::Amber);
+    if (offer.ads == 0)
+        Text(w, panel, "Note", "DC only", 30, {0.5f, 1}, {0, -116}, {360, 40}, palette::ShopMuted, false);
     if (offer.ads > 0) {
-        Text(w, panel, "Or", "or unlock with ads", 30, {0.5f, 1}, {0, -116}, {360, 40}, Muted, false);
-        item.watchAdsButton =
-            MakeButton(w, panel, key + "WatchAdButton", "Watch ad", {0.5f, 1}, {0, -164}, {320, 76}, AdFace);
+        Text(w, panel, "Or", "or unlock with ads", 30, {0.5f, 1}, {0, -116}, {360, 40}, palette::ShopMuted,
+             false);
+        item.watchAdsButton = MakeButton(w, panel, key + "WatchAdButton", "Watch ad", {0.5f, 1}, {0, -164},
+                                         {320, 76}, palette::AdFace);
         item.adsWatchedSlider = ProgressBar(w, panel, key + "AdsSlider", {0.5f, 1}, {-50, -270}, {220, 24});
         item.adsWatchedText = Text(w, panel, key + "AdsText", Format("0/{0}", {offer.ads}), 34, {0.5f, 1},
-                                   {120, -260}, {110, 44}, Ink, true, TextAlign::Left);
+                                   {120, -260}, {110, 44}, palette::LightInk, true, TextAlign::Left);
     }
 
     SceneObject* owned = Placed(w, card, key + "Owned", {0.5f, 0}, {0, 0}, {360, OfferHeight});
-    Text(w, owned, "Caption", "Owned", 56, {0.5f, 0.5f}, {0, 30}, {340, 80}, Owned);
-    Text(w, owned, "Line", "In your room", 32, {0.5f, 0.5f}, {0, -30}, {340, 50}, Muted, false);
+    Text(w, owned, "Caption", "Owned", 56, {0.5f, 0.5f}, {0, 30}, {340, 80}, palette::Owned);
+    Text(w, owned, "Line", "In your room", 32, {0.5f, 0.5f}, {0, -30}, {340, 50}, palette::ShopMuted, false);
     owned->SetActive(false);
     item.purchasedPanel = owned;
 
@@ -194,8 +197,8 @@ Shopping* BuildShopApp(World& w, SceneObject* content, const ShopRoomObjects& ro
     AddTab(w, bar, *tabs, "GetDC", "Get DC", index, packs);
 
     // Clear of the window's right edge, where the room's side buttons stand behind the computer.
-    shop->moneyText = Text(w, content, "ShopMoneyText", "0 Ð", 48, {1, 1}, {-110, -24}, {420, 70}, Ink, true,
-                           TextAlign::Right);
+    shop->moneyText = Text(w, content, "ShopMoneyText", "0 Ð", 48, {1, 1}, {-110, -24}, {420, 70},
+                           palette::LightInk, true, TextAlign::Right);
     return shop;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Monetization/IAPManager.h"
 #include "scenes/ShopUi.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -50,10 +51,10 @@ IAPManager* BuildCurrencyPacksPage(World& w, SceneObject* pageArea) {
         FittedPicture(w, card, "Coins", "shop_coins_" + std::to_string(stacks++), {0.5f, 1}, {0, -18},
                       {160, 100});
         Text(w, card, "Title", look.title, 44, {0.5f, 1}, {0, -122}, {340, 52});
-        iap->*look.priceLabel =
-            Text(w, card, "Pack" + key + "Price", "--", 40, {0.5f, 1}, {0, -174}, {340, 46}, Muted);
-        Button* buy =
-            MakeButton(w, card, "Pack" + key + "BuyButton", "Buy", {0.5f, 0}, {0, 20}, {260, 74}, BuyFace);
+        iap->*look.priceLabel = Text(w, card, "Pack" + key + "Price", "--", 40, {0.5f, 1}, {0, -174},
+                                     {340, 46}, palette::ShopMuted);
+        Button* buy = MakeButton(w, card, "Pack" + key + "BuyButton", "Buy", {0.5f, 0}, {0, 20}, {260, 74},
+                                 palette::Amber);
         auto entry = look.buy;
         buy->onClick.AddBinding(iap, [iap, entry] { (iap->*entry)(); });
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes::shopui {
 
@@ -39,7 +40,8 @@ Button* MakeButton(World& w, SceneObject* parent, const std::string& name, const
     image->sprite = ArtLibrary::Get("button");
     image->sliced = true;
     image->color = face;
-    Label* label = Text(w, o, "Caption", caption, size.y * 0.45f, {0.5f, 0.5f}, {0, 0}, size, ButtonInk);
+    Label* label =
+        Text(w, o, "Caption", caption, size.y * 0.45f, {0.5f, 0.5f}, {0, 0}, size, palette::ButtonInk);
     label->Owner().GetComponent<RectTransform>()->Stretch();
     return o->AddComponent<Button>();
 }
@@ -48,7 +50,7 @@ Image* Card(World& w, SceneObject* parent, const std::string& name, Vec2 positio
     auto* image = Placed(w, parent, name, {0.5f, 0.5f}, position, size)->AddComponent<Image>();
     image->sprite = ArtLibrary::Get("panel");
     image->sliced = true;
-    image->color = CardFace;
+    image->color = palette::CardFace;
     image->raycastTarget = false;
     return image;
 }

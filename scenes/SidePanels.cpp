@@ -14,6 +14,7 @@
 #include "game/UI/SidePanels.h"
 #include "scenes/Room.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -75,13 +76,12 @@ SceneObject* BuildStatsPanel(World& w, SceneObject* canvas) {
     back->sliced = true;
     back->color = {0.26f, 0.27f, 0.36f, 0.90f};
     back->raycastTarget = false;
-    constexpr Color Caption{0.80f, 0.82f, 0.90f, 1};
-    constexpr Color Value{1, 1, 1, 1};
     auto* lines = panel->AddComponent<StatsPanelLines>();
-    AddText(w, panel, "SubscribersCaption", "Subscribers", TextAlign::Left, {0, 28}, Caption);
-    lines->subscribers = AddText(w, panel, "SubscribersValue", "0", TextAlign::Right, {0, 28}, Value);
-    AddText(w, panel, "ViewsCaption", "Views", TextAlign::Left, {0, -28}, Caption);
-    lines->views = AddText(w, panel, "ViewsValue", "0", TextAlign::Right, {0, -28}, Value);
+    AddText(w, panel, "SubscribersCaption", "Subscribers", TextAlign::Left, {0, 28}, palette::CaptionInk);
+    lines->subscribers =
+        AddText(w, panel, "SubscribersValue", "0", TextAlign::Right, {0, 28}, palette::White);
+    AddText(w, panel, "ViewsCaption", "Views", TextAlign::Left, {0, -28}, palette::CaptionInk);
+    lines->views = AddText(w, panel, "ViewsValue", "0", TextAlign::Right, {0, -28}, palette::White);
     return panel;
 }
 

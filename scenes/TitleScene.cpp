@@ -19,6 +19,7 @@
 #include "game/UI/StartScene.h"
 #include "scenes/VolumeRow.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 #include "scenes/audio/GeneratedSounds.h"
 
 namespace scenes {
@@ -26,12 +27,6 @@ namespace scenes {
 namespace {
 
 using namespace engine;
-
-constexpr Color Gold{0.98f, 0.78f, 0.26f, 1};
-constexpr Color Lilac{0.80f, 0.74f, 0.95f, 1};
-constexpr Color Ink{0.22f, 0.16f, 0.30f, 1};
-constexpr Color Cream{0.99f, 0.96f, 0.90f, 1};
-constexpr Color CardColor{0.26f, 0.22f, 0.40f, 0.96f};
 
 SceneObject* FullScreen(World& w, const char* name, SceneObject* parent, const char* picture) {
     SceneObject* o = w.CreateObject(name, parent);
@@ -49,7 +44,7 @@ Label* Text(World& w, const char* name, SceneObject* parent, const std::string& 
     label->fontSize = size;
     label->bold = bold;
     label->alignment = align;
-    label->color = Cream;
+    label->color = palette::TitleCream;
     label->raycastTarget = false;
     return label;
 }
@@ -65,7 +60,7 @@ Button* MakeButton(World& w, const char* name, SceneObject* parent, const char* 
     auto* button = o->AddComponent<Button>();
     Label* label =
         Text(w, "Caption", o, caption, size.y * 0.48f, {0.5f, 0.5f}, {0, 0}, size, TextAlign::Center, true);
-    label->color = Ink;
+    label->color = palette::TitleInk;
     label->Owner().GetOrAddComponent<RectTransform>()->Stretch();
     return button;
 }
@@ -112,8 +107,9 @@ void BuildTitleScene(World& w) {
     logoImage->sprite = ArtLibrary::Get("title_logo");
     logoImage->raycastTarget = false;
     Text(w, "TitleText", main, "Flatcast", 160, {0.5f, 0.5f}, {0, 30}, {1400, 220}, TextAlign::Center, true);
-    Button* play = MakeButton(w, "PlayButton", main, "Play", Gold, {0.5f, 0.3f}, {420, 130});
-    Button* options = MakeButton(w, "OptionsButton", main, "Options", Lilac, {0.5f, 0.16f}, {360, 100});
+    Button* play = MakeButton(w, "PlayButton", main, "Play", palette::Gold, {0.5f, 0.3f}, {420, 130});
+    Button* options =
+        MakeButton(w, "OptionsButton", main, "Options", palette::Lilac, {0.5f, 0.16f}, {360, 100});
 
     // Options: the two volume sliders on a card, and back.
     SceneObject* optionsPanel = FullScreen(w, "OptionsPanel", canvas, "title_background");
@@ -122,12 +118,12 @@ void BuildTitleScene(World& w) {
     auto* cardImage = card->AddComponent<Image>();
     cardImage->sprite = ArtLibrary::Get("panel");
     cardImage->sliced = true;
-    cardImage->color = CardColor;
+    cardImage->color = palette::TitleCard;
     Text(w, "OptionsTitle", card, "Options", 84, {0.5f, 0.5f}, {0, 220}, {800, 120}, TextAlign::Center, true);
-    const VolumeRowLook look{52, Cream, Gold};
+    const VolumeRowLook look{52, palette::TitleCream, palette::Gold};
     AddVolumeRow(w, card, "MusicSlider", "Music", Audio::VolumeType::Music, 70, look);
     AddVolumeRow(w, card, "SfxSlider", "Sounds", Audio::VolumeType::SFX, -60, look);
-    Button* back = MakeButton(w, "BackButton", card, "Back", Lilac, {0.5f, 0.12f}, {320, 100});
+    Button* back = MakeButton(w, "BackButton", card, "Back", palette::Lilac, {0.5f, 0.12f}, {320, 100});
     optionsPanel->SetActive(false);
 
     // Loading screen: opaque, over everything.
@@ -135,8 +131,8 @@ void BuildTitleScene(World& w) {
     Label* thought =
         Text(w, "ThoughtText", loading, "", 68, {0.5f, 0.5f}, {0, 90}, {1500, 320}, TextAlign::Center);
     thought->color = {0.96f, 0.92f, 1.0f, 1};
-    Slider* bar =
-        MakeBarSlider(w, "LoadingProgressBar", loading, {0.5f, 0.28f}, {0, 0}, {900, 40}, Gold, false);
+    Slider* bar = MakeBarSlider(w, "LoadingProgressBar", loading, {0.5f, 0.28f}, {0, 0}, {900, 40},
+                                palette::Gold, false);
     // Left-aligned from a fixed point, so the word stays put while the dots come and go.
     Label* loadingText =
         Text(w, "LoadingText", loading, "Loading", 48, {0.5f, 0.28f}, {60, -80}, {360, 70}, TextAlign::Left);

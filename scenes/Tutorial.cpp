@@ -13,6 +13,7 @@
 #include "game/Tutorials/TutorialManager.h"
 #include "scenes/PlacedLabel.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -22,10 +23,6 @@ namespace {
 
 // Above the money label, the computer, the room's interface and the side panels.
 constexpr int TutorialSortOrder = 50;
-
-constexpr Color CardColor{0.97f, 0.96f, 0.93f, 1};
-constexpr Color CardInk{0.16f, 0.17f, 0.22f, 1};
-constexpr Color NightInk{0.96f, 0.95f, 0.92f, 1};
 
 Label* AddText(World& w, SceneObject* parent, const char* name, const std::string& text, float size,
                Vec2 anchor, Vec2 pos, Vec2 box, Color color) {
@@ -49,9 +46,9 @@ SceneObject* AddHint(World& w, SceneObject* canvas, const char* name, const std:
     auto* image = card->AddComponent<Image>();
     image->sprite = ArtLibrary::Get("panel");
     image->sliced = true;
-    image->color = CardColor;
+    image->color = palette::Card;
     image->raycastTarget = false;
-    AddText(w, card, "Line", line, 46, {0.5f, 0.5f}, {0, 0}, {size.x - 60, size.y - 30}, CardInk);
+    AddText(w, card, "Line", line, 46, {0.5f, 0.5f}, {0, 0}, {size.x - 60, size.y - 30}, palette::DarkInk);
     panel->SetActive(false);
     return panel;
 }
@@ -72,7 +69,7 @@ void BuildTutorial(World& w, const TutorialTargets& targets) {
     // On the dark floor in front of the bed: the fade is gone by the time the line is typed, and the
     // light wall behind the bed would swallow it.
     Label* mood = AddText(w, fade, TutorialMoodTextName, "", 64, {0.5f, 0}, {0, 95}, {1400, 120},
-                          {NightInk.r, NightInk.g, NightInk.b, 0});
+                          {palette::NightInk.r, palette::NightInk.g, palette::NightInk.b, 0});
 
     SceneObject* walk = AddHint(w, canvas, TutorialWalkHintName, "Hold an arrow button to walk", {0.5f, 0},
                                 {0, 90}, {900, 150});

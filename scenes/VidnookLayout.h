@@ -10,18 +10,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes::vidnooklayout {
 
 using engine::Color;
 using engine::TextAlign;
 using engine::Vec2;
-
-constexpr Color TextMain{0.96f, 0.96f, 0.99f, 1};
-constexpr Color TextDim{0.68f, 0.67f, 0.78f, 1};
-constexpr Color EarningsGreen{0.45f, 0.90f, 0.55f, 1};
-constexpr Color TabIdle{0.24f, 0.23f, 0.33f, 1};
-constexpr Color TabActive{0.20f, 0.42f, 0.85f, 1};
 
 // Layout units of the window's content panel (1552 x 832 on the reference canvas).
 constexpr float TabHeight = 64.0f;
@@ -91,8 +86,8 @@ inline engine::Image* AddImage(engine::SceneObject* o, const std::string& sprite
 }
 
 inline engine::Label* AddLabel(engine::World& w, engine::SceneObject* parent, const std::string& name,
-                               const std::string& text, float size, Color color = TextMain, bool bold = false,
-                               TextAlign align = TextAlign::Left) {
+                               const std::string& text, float size, Color color = palette::TextMain,
+                               bool bold = false, TextAlign align = TextAlign::Left) {
     engine::SceneObject* o = AddRect(w, parent, name);
     auto* label = o->AddComponent<engine::Label>();
     label->text = text;
@@ -116,7 +111,8 @@ inline engine::Button* AddRoundButton(engine::World& w, engine::SceneObject* car
     RectOf(o)->Place({1, 1}, {-20, -18}, {60, 60});
     AddImage(o, "vid_round_button", color)->raycastTarget = true;
     auto* button = o->AddComponent<engine::Button>();
-    RectOf(AddLabel(w, o, "Text", caption, 40, TextMain, true, TextAlign::Center)->Owner())->Stretch();
+    RectOf(AddLabel(w, o, "Text", caption, 40, palette::TextMain, true, TextAlign::Center)->Owner())
+        ->Stretch();
     return button;
 }
 

@@ -15,6 +15,7 @@
 #include "scenes/CloseButtonLook.h"
 #include "scenes/VidnookLayout.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -28,8 +29,8 @@ constexpr const char* StreamNames[Monetization::StreamCount] = {"Ad Revenue", "A
                                                                 "Sponsorships", "Merchandise"};
 constexpr const char* StreamIcons[Monetization::StreamCount] = {"vid_icon_ads", "vid_icon_affiliate",
                                                                 "vid_icon_sponsor", "vid_icon_merch"};
-constexpr Color StreamColors[Monetization::StreamCount] = {
-    {0.92f, 0.30f, 0.32f, 1}, {0.28f, 0.58f, 0.95f, 1}, {0.96f, 0.68f, 0.18f, 1}, {0.30f, 0.74f, 0.46f, 1}};
+constexpr Color StreamColors[Monetization::StreamCount] = {palette::StreamAds, palette::StreamAffiliate,
+                                                           palette::StreamSponsor, palette::StreamMerch};
 constexpr const char* StreamInfo[Monetization::StreamCount] = {
     "Viewers watch ads on your videos. You earn per 1000 ads watched; the rate grows as more ads are "
     "watched.",
@@ -62,9 +63,9 @@ engine::SceneObject* BuildStatisticsPage(engine::World& w, engine::SceneObject* 
         engine::SceneObject* icon = AddRect(w, o, "Icon");
         RectOf(icon)->Place({0, 0.5f}, {CardPadding + 8, 0}, {136, 136});
         AddImage(icon, card.icon);
-        engine::Label* caption = AddLabel(w, o, "Caption", card.caption, 38, TextDim);
+        engine::Label* caption = AddLabel(w, o, "Caption", card.caption, 38, palette::TextDim);
         PlaceBesideIcon(caption->Owner(), 56, 52);
-        engine::Label* value = AddLabel(w, o, "Value", "0", 84, TextMain, true);
+        engine::Label* value = AddLabel(w, o, "Value", "0", 84, palette::TextMain, true);
         PlaceBesideIcon(value->Owner(), -24, 100);
         // A lifetime figure grows to ten digits: it shrinks into its line rather than breaking over the
         // caption.
@@ -98,14 +99,15 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
         engine::SceneObject* icon = AddRect(w, card, "Icon");
         PlaceTopLeft(icon, 22, 16, 68, 68);
         AddImage(icon, StreamIcons[i]);
-        PlaceTopLeft(&AddLabel(w, card, "Title", StreamNames[i], 40, TextMain, true)->Owner(), 108, 20, 400,
-                     60);
-        engine::Label* level = AddLabel(w, card, "Level", "Lv 0", 34, TextMain, true, TextAlign::Right);
+        PlaceTopLeft(&AddLabel(w, card, "Title", StreamNames[i], 40, palette::TextMain, true)->Owner(), 108,
+                     20, 400, 60);
+        engine::Label* level =
+            AddLabel(w, card, "Level", "Lv 0", 34, palette::TextMain, true, TextAlign::Right);
         RectOf(level->Owner())->Place({1, 1}, {-96, -20}, {160, 60});
         m.levelTexts.push_back(level);
         m.infoButtons.push_back(AddRoundButton(w, card, "InfoButton", "i", Deeper(accent)));
         m.closeInfoButtons.push_back(
-            AddRoundButton(w, card, "CloseInfoButton", CloseButtonGlyph, CloseButtonColor));
+            AddRoundButton(w, card, "CloseInfoButton", CloseButtonGlyph, palette::CloseRed));
 
         // Locked view: what it takes to unlock, and how far the channel is.
         engine::SceneObject* locked = AddRect(w, card, "Locked");
@@ -119,7 +121,7 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
                  ->Owner(),
             CardPadding + 84, 6, 44, CardPadding);
         engine::Label* progress =
-            AddLabel(w, locked, "Progress", engine::Format("0 / {0}", {threshold}), 32, TextDim);
+            AddLabel(w, locked, "Progress", engine::Format("0 / {0}", {threshold}), 32, palette::TextDim);
         PlaceRow(&progress->Owner(), CardPadding + 84, 50, 40, CardPadding);
         m.lockedProgressTexts.push_back(progress);
         m.lockedProgressBars.push_back(AddFillBar(w, locked, CardPadding, 116, CardPadding, accent));
@@ -134,8 +136,8 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
             PlaceRow(&stat->Owner(), CardPadding, 6.0f + k * 48, 44, CardPadding);
             m.statTexts.push_back(stat);
         }
-        engine::Label* earnings =
-            AddLabel(w, unlocked, "Earnings", "Total Earnings: \u00D0 0.00", 38, EarningsGreen, true);
+        engine::Label* earnings = AddLabel(w, unlocked, "Earnings", "Total Earnings: \u00D0 0.00", 38,
+                                           palette::EarningsGreen, true);
         PlaceRow(&earnings->Owner(), CardPadding, 112, 50, CardPadding);
         m.earningsTexts.push_back(earnings);
         unlocked->SetActive(false);
@@ -166,7 +168,8 @@ engine::SceneObject* BuildMonetizationPage(engine::World& w, engine::SceneObject
         engine::SceneObject* info = AddRect(w, card, "Info");
         RectOf(info)->Stretch(12, 12, 12, HeaderHeight - 6);
         AddImage(info, "vid_info_panel");
-        RectOf(AddLabel(w, info, "Body", StreamInfo[i], 32, TextMain, false, TextAlign::TopLeft)->Owner())
+        RectOf(AddLabel(w, info, "Body", StreamInfo[i], 32, palette::TextMain, false, TextAlign::TopLeft)
+                   ->Owner())
             ->Stretch(24, 16, 24, 20);
         info->SetActive(false);
         m.infoPanels.push_back(info);
@@ -185,9 +188,10 @@ engine::SceneObject* BuildVidnookPageTabs(engine::World& w, engine::SceneObject*
     for (size_t i = 0; i < tabs.size(); ++i) {
         engine::SceneObject* tab = AddRect(w, strip, std::string(tabs[i].caption) + "Tab");
         PlaceTopLeft(tab, static_cast<float>(i) * (TabWidth + 16), 0, TabWidth, TabHeight);
-        engine::Image* face = AddImage(tab, "button", i == 0 ? TabActive : TabIdle);
+        engine::Image* face = AddImage(tab, "button", i == 0 ? palette::AccentBlue : palette::TabIdle);
         face->raycastTarget = true;
-        RectOf(AddLabel(w, tab, "Caption", tabs[i].caption, 34, TextMain, true, TextAlign::Center)->Owner())
+        RectOf(AddLabel(w, tab, "Caption", tabs[i].caption, 34, palette::TextMain, true, TextAlign::Center)
+                   ->Owner())
             ->Stretch();
         buttons.push_back(tab->AddComponent<engine::Button>());
         faces.emplace_back(face);
@@ -200,7 +204,7 @@ engine::SceneObject* BuildVidnookPageTabs(engine::World& w, engine::SceneObject*
         buttons[i]->onClick.AddBinding([pages, faces, i] {
             for (size_t j = 0; j < pages.size(); ++j) {
                 if (pages[j]) SetPageShown(*pages[j], j == i);
-                if (faces[j]) faces[j]->color = j == i ? TabActive : TabIdle;
+                if (faces[j]) faces[j]->color = j == i ? palette::AccentBlue : palette::TabIdle;
             }
         });
     }

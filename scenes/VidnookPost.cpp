@@ -22,6 +22,7 @@
 #include "game/PC/VidnookApp/PostPanelController.h"
 #include "game/PC/VidnookApp/VideoConfigs.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -53,13 +54,6 @@ constexpr Vec2 BounceSize{80, 80};
 constexpr float ChatFontSize = 28.0f;
 constexpr float ChatLineHeight = 36.0f;
 
-constexpr Color Ink{0.93f, 0.94f, 0.98f, 1};
-constexpr Color Muted{0.70f, 0.72f, 0.82f, 1};
-constexpr Color Accent{0.20f, 0.42f, 0.85f, 1};
-constexpr Color LiveRed{0.80f, 0.16f, 0.18f, 1};
-constexpr Color PanelDark{0.10f, 0.09f, 0.14f, 1};
-constexpr Color ChatBack{0.16f, 0.15f, 0.22f, 1};
-
 // Top-left corner at (x, y) below the parent's top-left, in layout units.
 RectTransform* PlaceTopLeft(SceneObject* o, float x, float y, Vec2 size) {
     RectTransform* t = o->GetOrAddComponent<RectTransform>();
@@ -68,7 +62,7 @@ RectTransform* PlaceTopLeft(SceneObject* o, float x, float y, Vec2 size) {
 }
 
 Label* AddText(World& w, SceneObject* parent, const std::string& name, const std::string& text, float size,
-               TextAlign align = TextAlign::Left, Color color = Ink) {
+               TextAlign align = TextAlign::Left, Color color = palette::LiveInk) {
     SceneObject* o = w.CreateObject(name, parent);
     o->GetOrAddComponent<RectTransform>()->Stretch();
     auto* label = o->AddComponent<Label>();
@@ -100,7 +94,7 @@ PostButton* BuildPostButton(World& w, SceneObject* page, int index, PostPanelCon
               -(140 + row * (PostTileSize.y + PostTileGap))},
              PostTileSize);
     t->pivot = {0.5f, 1};
-    AddImage(o, "button", Accent, true);
+    AddImage(o, "button", palette::AccentBlue, true);
     o->AddComponent<engine::Button>();
 
     const VideoConfig& config = VideoConfigs::configs[static_cast<size_t>(index)];
@@ -109,7 +103,7 @@ PostButton* BuildPostButton(World& w, SceneObject* page, int index, PostPanelCon
     length->Transform()->Stretch(0, 80, 0, 16);
     Label* earnings =
         AddText(w, o, "Earnings", engine::Format("x{0:F1} earnings", {config.earningMultiplier}), 26,
-                TextAlign::Center, Ink);
+                TextAlign::Center, palette::LiveInk);
     earnings->Transform()->Stretch(0, 52, 0, 76);
     Label* cooldown =
         AddText(w, o, "PostButton" + std::to_string(index) + "Caption", "Post", 34, TextAlign::Center);
@@ -140,7 +134,7 @@ SceneObject* BuildBackButton(World& w, SceneObject* parent) {
     back->AddComponent<engine::Button>();
     SceneObject* arrow = w.CreateObject("Arrow", back);
     PlaceTopLeft(arrow, 18, 14, {36, 36});
-    AddImage(arrow, "arrow_left", Ink)->raycastTarget = false;
+    AddImage(arrow, "arrow_left", palette::LiveInk)->raycastTarget = false;
     Label* caption = AddText(w, back, "Caption", "Back", 32, TextAlign::Center);
     caption->bold = true;
     caption->Transform()->Stretch(44, 0, 0, 0);
@@ -155,7 +149,7 @@ engine::Slider* BuildProgressBar(World& w, SceneObject* parent, float y) {
     SceneObject* fillArea = w.CreateObject("FillArea", bar);
     fillArea->GetOrAddComponent<RectTransform>()->Stretch(3, 3, 3, 3);
     SceneObject* fill = w.CreateObject("Fill", fillArea);
-    AddImage(fill, "vid_bar_fill", LiveRed, true)->raycastTarget = false;
+    AddImage(fill, "vid_bar_fill", palette::LiveRed, true)->raycastTarget = false;
     auto* fillRect = fill->GetComponent<RectTransform>();
     fillRect->Stretch();
     auto* slider = bar->AddComponent<engine::Slider>();
@@ -175,7 +169,7 @@ void BuildChat(World& w, SceneObject* panelRoot, PostPanelController& panel) {
     SceneObject* view = w.CreateObject("LiveChat", panelRoot);
     RectTransform* t = view->GetOrAddComponent<RectTransform>();
     t->Place({1, 1}, {-Margin, -Margin}, ChatSize);
-    AddImage(view, "panel", ChatBack, true);
+    AddImage(view, "panel", palette::ChatBack, true);
     view->AddComponent<engine::RectMask>();
     auto* scroll = view->AddComponent<engine::ScrollView>();
 
@@ -201,7 +195,7 @@ void BuildChat(World& w, SceneObject* panelRoot, PostPanelController& panel) {
         rect->sizeDelta = {-40, ChatLineHeight};
         auto* label = message->AddComponent<Label>();
         label->fontSize = ChatFontSize;
-        label->color = Ink;
+        label->color = palette::LiveInk;
         label->raycastTarget = false;
         return message;
     };
@@ -211,7 +205,7 @@ void BuildChat(World& w, SceneObject* panelRoot, PostPanelController& panel) {
 void BuildLivePanel(World& w, SceneObject* content, PostPanelController& panel) {
     SceneObject* root = w.CreateObject("LivePanel", content);
     root->GetOrAddComponent<RectTransform>()->Stretch();
-    AddImage(root, "panel", PanelDark, true);
+    AddImage(root, "panel", palette::PanelDark, true);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     panel.panelRoot = root;
     panel.canvasGroup = group;
@@ -222,15 +216,15 @@ void BuildLivePanel(World& w, SceneObject* content, PostPanelController& panel) 
     PlaceTopLeft(badge, 240, Margin + 8, {130, 48});
     auto* live = badge->AddComponent<LiveBadge>();
     live->panel = &panel;
-    live->liveColor = LiveRed;
+    live->liveColor = palette::LiveRed;
     live->endedColor = {0.42f, 0.42f, 0.47f, 1};
-    live->badgeImage = AddImage(badge, "button", LiveRed, true);
+    live->badgeImage = AddImage(badge, "button", palette::LiveRed, true);
     live->badgeImage->raycastTarget = false;
     live->badgeText = AddText(w, badge, "Text", "LIVE", 30, TextAlign::Center);
     live->badgeText->bold = true;
     SceneObject* eye = w.CreateObject("LiveEye", root);
     PlaceTopLeft(eye, 390, Margin + 14, {54, 36});
-    AddImage(eye, "vid_eye", Ink)->raycastTarget = false;
+    AddImage(eye, "vid_eye", palette::LiveInk)->raycastTarget = false;
     panel.liveCountText = AddFigure(w, root, "LiveCount", "0", 456, Margin + 8, 200);
     live->viewerCount = {eye, &panel.liveCountText->Owner()};
     panel.remainingTimeText =
@@ -265,7 +259,7 @@ void BuildLivePanel(World& w, SceneObject* content, PostPanelController& panel) 
     panel.merchItemsSoldText = AddFigure(w, figures, "LiveItemsSold", "Items Sold: 0", 0, 0, 0);
     for (auto* l :
          {panel.affiliateLiveClicksText.Get(), panel.adsWatchedText.Get(), panel.merchItemsSoldText.Get()}) {
-        l->color = Muted;
+        l->color = palette::LiveMuted;
         l->fontSize = 26;
         l->wrap = false;
         l->Transform()->sizeDelta.y = 44;

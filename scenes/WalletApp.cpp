@@ -11,6 +11,7 @@
 #include "game/PC/WallooApp/PayApp.h"
 #include "scenes/MoneyLabel.h"
 #include "scenes/art/ArtLibrary.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -24,11 +25,6 @@ using engine::Vec2;
 // Below the app's own header; the content area is about 1550 x 830 layout units.
 constexpr float HeaderHeight = 120;
 constexpr Vec2 ButtonSize{420, 100};
-constexpr Color Ink{0.16f, 0.17f, 0.22f, 1};
-constexpr Color Muted{0.72f, 0.74f, 0.80f, 1};
-// A hint in a white field still has to be read.
-constexpr Color Placeholder{0.34f, 0.36f, 0.42f, 1};
-constexpr Color Accent{0.05f, 0.48f, 0.45f, 1};
 
 SceneObject* Placed(engine::World& w, SceneObject* parent, const std::string& name, Vec2 anchor,
                     Vec2 position, Vec2 size) {
@@ -83,7 +79,7 @@ engine::Button* AddButton(engine::World& w, SceneObject* parent, const std::stri
     auto* image = o->AddComponent<engine::Image>();
     image->sprite = ArtLibrary::Get("button");
     image->sliced = true;
-    image->color = Accent;
+    image->color = palette::WalletTeal;
     StretchedText(w, o, "Caption", caption, 44, TextAlign::Center, Color::White(), true);
     return o->AddComponent<engine::Button>();
 }
@@ -123,16 +119,16 @@ void BuildCreateView(engine::World& w, SceneObject* content, PayApp& app) {
     SceneObject* view = View(w, content, "CreateView");
     ViewTitle(w, view, "CreateTitle", "Create your Walloo wallet");
     TextIn(Placed(w, view, "CreateHint", {0.5f, 1}, {0, -150}, {1400, 60}), "Letters and digits, up to 15",
-           40, TextAlign::Center, Muted);
+           40, TextAlign::Center, palette::WalletMuted);
 
     SceneObject* fieldObject = Placed(w, view, "WalletIdInput", {0.5f, 0.55f}, {-100, 0}, {760, 110});
     PanelImage(fieldObject, Color::White());
     SceneObject* textArea = w.CreateObject("TextArea", fieldObject);
     textArea->GetOrAddComponent<engine::RectTransform>()->Stretch(32, 0, 32, 0);
     auto* field = fieldObject->AddComponent<engine::InputField>();
-    field->textComponent = StretchedText(w, textArea, "Text", "", 52, TextAlign::Left, Ink);
+    field->textComponent = StretchedText(w, textArea, "Text", "", 52, TextAlign::Left, palette::DarkInk);
     field->placeholder =
-        StretchedText(w, textArea, "Placeholder", "yourname", 52, TextAlign::Left, Placeholder);
+        StretchedText(w, textArea, "Placeholder", "yourname", 52, TextAlign::Left, palette::Placeholder);
     TextIn(Placed(w, view, "SuffixHint", {0.5f, 0.55f}, {400, 0}, {220, 110}), "@wloo", 52, TextAlign::Left,
            Color::White(), true);
     app.walletIdInput = field;

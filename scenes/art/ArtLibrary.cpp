@@ -8,6 +8,7 @@
 #include "engine/io/Log.h"
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -18,13 +19,6 @@ using engine::Texture;
 using engine::Vec2;
 
 namespace {
-
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Ink{0.16f, 0.17f, 0.22f, 1};
-constexpr Color Gold{0.98f, 0.78f, 0.22f, 1};
-constexpr Color GoldDark{0.78f, 0.55f, 0.10f, 1};
-constexpr Color Red{0.90f, 0.22f, 0.24f, 1};
-constexpr Color Green{0.25f, 0.75f, 0.38f, 1};
 
 using Drawer = ArtDrawer;
 
@@ -40,13 +34,13 @@ const ArtTable& CoreArt() {
     static const ArtTable drawers = {
         {"white",
          [] {
-             auto t = std::make_shared<Texture>(4, 4, White);
+             auto t = std::make_shared<Texture>(4, 4, palette::White);
              return ArtSprite(t);
          }},
         {"panel",
          [] {
              auto t = std::make_shared<Texture>(64, 64);
-             Painter(*t).FillRoundedRect(0, 0, 64, 64, 18, White);
+             Painter(*t).FillRoundedRect(0, 0, 64, 64, 18, palette::White);
              return ArtSprite(t, 24);
          }},
         {"button",
@@ -54,7 +48,7 @@ const ArtTable& CoreArt() {
              auto t = std::make_shared<Texture>(96, 96);
              Painter p(*t);
              p.FillRoundedRect(0, 4, 96, 92, 26, {0, 0, 0, 0.35f});
-             p.FillRoundedRect(0, 0, 96, 90, 26, White);
+             p.FillRoundedRect(0, 0, 96, 90, 26, palette::White);
              return ArtSprite(t, 36);
          }},
         {"title_background",
@@ -66,15 +60,15 @@ const ArtTable& CoreArt() {
         {"circle",
          [] {
              auto t = std::make_shared<Texture>(128, 128);
-             Painter(*t).FillCircle(64, 64, 62, White);
+             Painter(*t).FillCircle(64, 64, 62, palette::White);
              return ArtSprite(t);
          }},
         {"notification_dot",
          [] {
              auto t = std::make_shared<Texture>(48, 48);
              Painter p(*t);
-             p.FillCircle(24, 24, 22, White);
-             p.FillCircle(24, 24, 18, Red);
+             p.FillCircle(24, 24, 22, palette::White);
+             p.FillCircle(24, 24, 18, palette::Red);
              return ArtSprite(t);
          }},
         {"gear",
@@ -84,9 +78,9 @@ const ArtTable& CoreArt() {
              for (int i = 0; i < 8; ++i) {
                  const float a = i * 3.14159265f / 4.0f;
                  p.Line({64 + std::cos(a) * 30, 64 + std::sin(a) * 30},
-                        {64 + std::cos(a) * 56, 64 + std::sin(a) * 56}, 20, White);
+                        {64 + std::cos(a) * 56, 64 + std::sin(a) * 56}, 20, palette::White);
              }
-             p.FillCircle(64, 64, 42, White);
+             p.FillCircle(64, 64, 42, palette::White);
              // Painting clear over opaque blends to opaque, so the hole is cut out pixel by pixel.
              for (int y = 0; y < 128; ++y)
                  for (int x = 0; x < 128; ++x)
@@ -98,54 +92,54 @@ const ArtTable& CoreArt() {
          [] {
              auto t = std::make_shared<Texture>(128, 96);
              Painter p(*t);
-             p.FillRoundedRect(4, 8, 120, 80, 10, White);
-             p.Line({12, 18}, {64, 56}, 7, Ink);
-             p.Line({116, 18}, {64, 56}, 7, Ink);
+             p.FillRoundedRect(4, 8, 120, 80, 10, palette::White);
+             p.Line({12, 18}, {64, 56}, 7, palette::DarkInk);
+             p.Line({116, 18}, {64, 56}, 7, palette::DarkInk);
              return ArtSprite(t);
          }},
         {"coin_dc",
          [] {
              auto t = std::make_shared<Texture>(128, 128);
              Painter p(*t);
-             p.FillCircle(64, 64, 62, GoldDark);
-             p.FillCircle(64, 64, 54, Gold);
-             p.StrokeCircle(64, 64, 46, 3, GoldDark);
-             p.Text("\u00D0", 64, 64, 64, true, GoldDark);
+             p.FillCircle(64, 64, 62, palette::CoinGoldDark);
+             p.FillCircle(64, 64, 54, palette::CoinGold);
+             p.StrokeCircle(64, 64, 46, 3, palette::CoinGoldDark);
+             p.Text("\u00D0", 64, 64, 64, true, palette::CoinGoldDark);
              return ArtSprite(t);
          }},
         {"close_x",
          [] {
              auto t = std::make_shared<Texture>(96, 96);
              Painter p(*t);
-             p.Line({22, 22}, {74, 74}, 14, White);
-             p.Line({74, 22}, {22, 74}, 14, White);
+             p.Line({22, 22}, {74, 74}, 14, palette::White);
+             p.Line({74, 22}, {22, 74}, 14, palette::White);
              return ArtSprite(t);
          }},
         {"arrow_left",
          [] {
              auto t = std::make_shared<Texture>(96, 96);
-             Painter(*t).FillTriangle({20, 48}, {72, 14}, {72, 82}, White);
+             Painter(*t).FillTriangle({20, 48}, {72, 14}, {72, 82}, palette::White);
              return ArtSprite(t);
          }},
         {"arrow_right",
          [] {
              auto t = std::make_shared<Texture>(96, 96);
-             Painter(*t).FillTriangle({76, 48}, {24, 14}, {24, 82}, White);
+             Painter(*t).FillTriangle({76, 48}, {24, 14}, {24, 82}, palette::White);
              return ArtSprite(t);
          }},
         {"check",
          [] {
              auto t = std::make_shared<Texture>(96, 96);
              Painter p(*t);
-             p.Line({18, 50}, {40, 72}, 14, Green);
-             p.Line({40, 72}, {80, 24}, 14, Green);
+             p.Line({18, 50}, {40, 72}, 14, palette::Green);
+             p.Line({40, 72}, {80, 24}, 14, palette::Green);
              return ArtSprite(t);
          }},
         {"bulb_on",
          [] {
              auto t = std::make_shared<Texture>(64, 128);
              Painter p(*t);
-             p.Line({32, 0}, {32, 52}, 3, Ink);
+             p.Line({32, 0}, {32, 52}, 3, palette::DarkInk);
              p.FillRect(24, 50, 16, 14, {0.55f, 0.55f, 0.6f, 1});
              p.FillCircle(32, 84, 30, {1.0f, 0.93f, 0.55f, 0.35f});
              p.FillCircle(32, 84, 22, {1.0f, 0.95f, 0.65f, 1});
@@ -155,7 +149,7 @@ const ArtTable& CoreArt() {
          [] {
              auto t = std::make_shared<Texture>(64, 128);
              Painter p(*t);
-             p.Line({32, 0}, {32, 52}, 3, Ink);
+             p.Line({32, 0}, {32, 52}, 3, palette::DarkInk);
              p.FillRect(24, 50, 16, 14, {0.55f, 0.55f, 0.6f, 1});
              p.FillCircle(32, 84, 22, {0.78f, 0.78f, 0.74f, 1});
              return ArtSprite(t, 0, {0.5f, 1.0f});

@@ -6,6 +6,7 @@
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -15,15 +16,6 @@ using engine::Color;
 using engine::Sprite;
 using engine::SpritePtr;
 using engine::Texture;
-
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Dim{1, 1, 1, 0.35f};
-constexpr Color Blue{0.20f, 0.42f, 0.85f, 1};
-constexpr Color Red{0.90f, 0.25f, 0.25f, 1};
-constexpr Color Amber{0.98f, 0.70f, 0.20f, 1};
-constexpr Color Green{0.40f, 0.85f, 0.45f, 1};
-constexpr Color Teal{0.10f, 0.62f, 0.58f, 1};
-constexpr Color Grey{0.45f, 0.47f, 0.55f, 1};
 
 std::shared_ptr<Texture> Canvas(int w, int h) {
     return std::make_shared<Texture>(w, h);
@@ -41,16 +33,16 @@ void Gear(Painter& p, float c, float toothFrom, float toothTo, float toothWidth,
     for (int i = 0; i < 8; ++i) {
         const float a = 0.785f * static_cast<float>(i);
         p.Line({c + toothFrom * std::cos(a), c + toothFrom * std::sin(a)},
-               {c + toothTo * std::cos(a), c + toothTo * std::sin(a)}, toothWidth, White);
+               {c + toothTo * std::cos(a), c + toothTo * std::sin(a)}, toothWidth, palette::White);
     }
-    p.FillCircle(c, c, hub, White);
+    p.FillCircle(c, c, hub, palette::White);
     p.FillCircle(c, c, hole, holeColor);
 }
 
 SpritePtr Wifi(bool online) {
     auto t = Canvas(96, 96);
     Painter p(*t);
-    const Color c = online ? White : Dim;
+    const Color c = online ? palette::White : palette::DimWhite;
     p.FillCircle(48, 76, 8, c);
     for (int i = 1; i <= 3; ++i) {
         const float r = 16.0f + 16.0f * static_cast<float>(i);
@@ -62,7 +54,7 @@ SpritePtr Wifi(bool online) {
                    {48 + r * std::cos(a1), 80 + r * std::sin(a1)}, 7, c);
         }
     }
-    if (!online) p.Line({18, 18}, {78, 84}, 7, Red);
+    if (!online) p.Line({18, 18}, {78, 84}, 7, palette::AlertRed);
     return Sprite::Create(t);
 }
 
@@ -70,9 +62,9 @@ SpritePtr Wifi(bool online) {
 SpritePtr Battery(int level) {
     auto t = Canvas(128, 64);
     Painter p(*t);
-    p.StrokeRoundedRect(6, 10, 104, 44, 8, 5, White);
-    p.FillRoundedRect(110, 22, 10, 20, 3, White);
-    const Color fill = level == 0 ? Red : (level == 1 ? Amber : Green);
+    p.StrokeRoundedRect(6, 10, 104, 44, 8, 5, palette::White);
+    p.FillRoundedRect(110, 22, 10, 20, 3, palette::White);
+    const Color fill = level == 0 ? palette::AlertRed : (level == 1 ? palette::Amber : palette::SignalGreen);
     const float width = level == 0 ? 10.0f : 22.0f * static_cast<float>(level);
     p.FillRoundedRect(14, 18, width, 28, 4, fill);
     return Sprite::Create(t);
@@ -100,31 +92,34 @@ const ArtTable& ComputerArt() {
              Painter p(*t);
              for (int i = 0; i < 4; ++i)
                  p.FillRoundedRect(14 + 36 * static_cast<float>(i % 2), 14 + 36 * static_cast<float>(i / 2),
-                                   32, 32, 6, i == 0 ? Amber : (i == 1 ? Green : (i == 2 ? Blue : Red)));
+                                   32, 32, 6,
+                                   i == 0 ? palette::Amber
+                                          : (i == 1 ? palette::SignalGreen
+                                                    : (i == 2 ? palette::AccentBlue : palette::AlertRed)));
              return Sprite::Create(t);
          }},
         {"pc_power",
          [] {
              auto t = Canvas(96, 96);
              Painter p(*t);
-             p.StrokeCircle(48, 52, 30, 8, White);
+             p.StrokeCircle(48, 52, 30, 8, palette::White);
              p.FillRect(36, 8, 24, 30, {0, 0, 0, 0});
-             p.Line({48, 12}, {48, 50}, 9, White);
+             p.Line({48, 12}, {48, 50}, 9, palette::White);
              return Sprite::Create(t);
          }},
         {"pc_gear",
          [] {
              auto t = Canvas(96, 96);
              Painter p(*t);
-             Gear(p, 48, 22, 40, 14, 28, 12, Grey);
+             Gear(p, 48, 22, 40, 14, 28, 12, palette::Grey);
              return Sprite::Create(t);
          }},
         {"pc_search",
          [] {
              auto t = Canvas(64, 64);
              Painter p(*t);
-             p.StrokeCircle(26, 26, 16, 6, Grey);
-             p.Line({38, 38}, {56, 56}, 7, Grey);
+             p.StrokeCircle(26, 26, 16, 6, palette::Grey);
+             p.Line({38, 38}, {56, 56}, 7, palette::Grey);
              return Sprite::Create(t);
          }},
         {"pc_wifi_0", [] { return Wifi(false); }},
@@ -139,35 +134,35 @@ const ArtTable& ComputerArt() {
          [] {
              auto t = Canvas(128, 128);
              Painter p(*t);
-             Tile(p, Red);
-             p.FillTriangle({48, 36}, {48, 92}, {94, 64}, White);
+             Tile(p, palette::AlertRed);
+             p.FillTriangle({48, 36}, {48, 92}, {94, 64}, palette::White);
              return Sprite::Create(t);
          }},
         {"pc_icon_walloo",
          [] {
              auto t = Canvas(128, 128);
              Painter p(*t);
-             Tile(p, Teal);
-             p.FillRoundedRect(26, 38, 76, 56, 10, White);
+             Tile(p, palette::Teal);
+             p.FillRoundedRect(26, 38, 76, 56, 10, palette::White);
              p.FillRoundedRect(70, 54, 36, 24, 8, {0.05f, 0.33f, 0.40f, 1});
-             p.FillCircle(82, 66, 5, Amber);
+             p.FillCircle(82, 66, 5, palette::Amber);
              return Sprite::Create(t);
          }},
         {"pc_icon_shop",
          [] {
              auto t = Canvas(128, 128);
              Painter p(*t);
-             Tile(p, Amber);
-             p.StrokeCircle(64, 46, 16, 6, White);
-             p.FillRoundedRect(30, 48, 68, 50, 8, White);
+             Tile(p, palette::Amber);
+             p.StrokeCircle(64, 46, 16, 6, palette::White);
+             p.FillRoundedRect(30, 48, 68, 50, 8, palette::White);
              return Sprite::Create(t);
          }},
         {"pc_icon_settings",
          [] {
              auto t = Canvas(128, 128);
              Painter p(*t);
-             Tile(p, Grey);
-             Gear(p, 64, 18, 34, 12, 24, 10, Grey);
+             Tile(p, palette::Grey);
+             Gear(p, 64, 18, 34, 12, 24, 10, palette::Grey);
              return Sprite::Create(t);
          }},
         // Page tabs: an idle face and the selected face with an accent bar along its left edge.
@@ -183,7 +178,7 @@ const ArtTable& ComputerArt() {
              auto t = Canvas(64, 64);
              Painter p(*t);
              p.FillRoundedRect(0, 0, 64, 64, 12, {0.16f, 0.36f, 0.76f, 1});
-             p.FillRect(0, 12, 8, 40, White);
+             p.FillRect(0, 12, 8, 40, palette::White);
              return ArtSprite(t, 16);
          }},
     };

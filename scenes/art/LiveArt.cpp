@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -15,11 +16,6 @@ using engine::Sprite;
 using engine::SpritePtr;
 using engine::Texture;
 
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Night{0.05f, 0.06f, 0.12f, 1};
-constexpr Color Dusk{0.22f, 0.14f, 0.34f, 1};
-constexpr Color Coral{0.96f, 0.36f, 0.40f, 1};
-
 } // namespace
 
 const ArtTable& LiveArt() {
@@ -29,7 +25,7 @@ const ArtTable& LiveArt() {
              // Dark gradient with the channel's play mark faint in the middle, so the bouncing box reads.
              auto t = std::make_shared<Texture>(480, 270);
              Painter p(*t);
-             p.VerticalGradient(0, 0, 480, 270, Dusk, Night);
+             p.VerticalGradient(0, 0, 480, 270, palette::DuskSky, palette::NightSky);
              p.FillCircle(240, 135, 70, {1, 1, 1, 0.06f});
              p.FillTriangle({220, 100}, {220, 170}, {278, 135}, {1, 1, 1, 0.12f});
              return ArtSprite(t);
@@ -38,17 +34,17 @@ const ArtTable& LiveArt() {
          [] {
              auto t = std::make_shared<Texture>(96, 96);
              Painter p(*t);
-             p.FillRoundedRect(4, 4, 88, 88, 20, Coral);
-             p.FillTriangle({36, 28}, {36, 68}, {70, 48}, White);
+             p.FillRoundedRect(4, 4, 88, 88, 20, palette::Coral);
+             p.FillTriangle({36, 28}, {36, 68}, {70, 48}, palette::White);
              return ArtSprite(t);
          }},
         {"vid_eye",
          [] {
              auto t = std::make_shared<Texture>(96, 64);
              Painter p(*t);
-             p.FillRoundedRect(2, 14, 92, 36, 18, White);
-             p.FillCircle(48, 32, 15, Night);
-             p.FillCircle(48, 32, 6, White);
+             p.FillRoundedRect(2, 14, 92, 36, 18, palette::White);
+             p.FillCircle(48, 32, 15, palette::NightSky);
+             p.FillCircle(48, 32, 6, palette::White);
              return ArtSprite(t);
          }},
     };

@@ -9,6 +9,7 @@
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 #include "scenes/art/RoomPicture.h"
 
 namespace scenes {
@@ -21,19 +22,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color Skin{0.96f, 0.80f, 0.66f, 1};
-constexpr Color Hair{0.30f, 0.20f, 0.14f, 1};
-constexpr Color Shirt{0.30f, 0.55f, 0.85f, 1};
-constexpr Color Trousers{0.22f, 0.24f, 0.34f, 1};
-constexpr Color Shoe{0.12f, 0.12f, 0.14f, 1};
-constexpr Color Wood{0.58f, 0.40f, 0.25f, 1};
-constexpr Color WoodDark{0.42f, 0.28f, 0.17f, 1};
-constexpr Color Steel{0.86f, 0.89f, 0.92f, 1};
-constexpr Color SteelDark{0.62f, 0.66f, 0.71f, 1};
-constexpr Color Ink{0.14f, 0.15f, 0.19f, 1};
-constexpr Color Screen{0.55f, 0.80f, 1.00f, 1};
-constexpr Color ScreenDark{0.10f, 0.12f, 0.16f, 1};
-
 using Picture = RoomPicture;
 
 // The character's size in every picture it appears in, standing, seated or lying: 141 design pixels
@@ -43,12 +31,12 @@ constexpr float HeadRadius = 22 * K;
 
 // The head, hair and, awake, an eye looking right; centred at (cx, cy).
 void DrawHead(Painter& p, float cx, float cy, bool awake) {
-    p.FillCircle(cx, cy, HeadRadius, Skin);
-    p.FillRoundedRect(cx - 24 * K, cy - 26 * K, 46 * K, 20 * K, 10 * K, Hair);
+    p.FillCircle(cx, cy, HeadRadius, palette::Skin);
+    p.FillRoundedRect(cx - 24 * K, cy - 26 * K, 46 * K, 20 * K, 10 * K, palette::Hair);
     if (awake)
-        p.FillCircle(cx + 11 * K, cy - 2 * K, 3 * K, Ink);
+        p.FillCircle(cx + 11 * K, cy - 2 * K, 3 * K, palette::OutlineInk);
     else
-        p.Line({cx - 2 * K, cy + 2 * K}, {cx + 8 * K, cy + 2 * K}, 2.5f * K, Ink);
+        p.Line({cx - 2 * K, cy + 2 * K}, {cx + 8 * K, cy + 2 * K}, 2.5f * K, palette::OutlineInk);
 }
 
 // The character standing, feet on the texture's bottom edge; legPhase swings the legs (-1..1) and
@@ -56,26 +44,26 @@ void DrawHead(Painter& p, float cx, float cy, bool awake) {
 void DrawStanding(Painter& p, float cx, float bottom, float legPhase, float breath) {
     const float hip = bottom - 78 * K;
     const float swing = 14 * K * legPhase;
-    p.Line({cx - 6 * K, hip}, {cx - 6 * K + swing, bottom - 8 * K}, 14 * K, Trousers);
-    p.Line({cx + 6 * K, hip}, {cx + 6 * K - swing, bottom - 8 * K}, 14 * K, Trousers);
-    p.FillRoundedRect(cx - 14 * K + swing, bottom - 10 * K, 22 * K, 10 * K, 4 * K, Shoe);
-    p.FillRoundedRect(cx - 2 * K - swing, bottom - 10 * K, 22 * K, 10 * K, 4 * K, Shoe);
+    p.Line({cx - 6 * K, hip}, {cx - 6 * K + swing, bottom - 8 * K}, 14 * K, palette::Trousers);
+    p.Line({cx + 6 * K, hip}, {cx + 6 * K - swing, bottom - 8 * K}, 14 * K, palette::Trousers);
+    p.FillRoundedRect(cx - 14 * K + swing, bottom - 10 * K, 22 * K, 10 * K, 4 * K, palette::Shoe);
+    p.FillRoundedRect(cx - 2 * K - swing, bottom - 10 * K, 22 * K, 10 * K, 4 * K, palette::Shoe);
     const float top = hip - 62 * K - breath * K;
-    p.FillRoundedRect(cx - 22 * K, top, 44 * K, 70 * K, 14 * K, Shirt);
-    p.Line({cx, top + 12 * K}, {cx + 10 * K - swing * 0.6f, top + 52 * K}, 10 * K, Shirt);
-    p.FillCircle(cx + 10 * K - swing * 0.6f, top + 56 * K, 6 * K, Skin);
+    p.FillRoundedRect(cx - 22 * K, top, 44 * K, 70 * K, 14 * K, palette::Shirt);
+    p.Line({cx, top + 12 * K}, {cx + 10 * K - swing * 0.6f, top + 52 * K}, 10 * K, palette::Shirt);
+    p.FillCircle(cx + 10 * K - swing * 0.6f, top + 56 * K, 6 * K, palette::Skin);
     DrawHead(p, cx, top - 22 * K, true);
 }
 
 // Seated facing right, hips at (hipX, hipY), the hand on the keyboard at handX.
 void DrawSeated(Painter& p, float hipX, float hipY, float handX, float handY) {
-    p.Line({hipX, hipY}, {hipX + 32 * K, hipY + 2}, 14 * K, Trousers);
-    p.Line({hipX + 32 * K, hipY + 2}, {hipX + 34 * K, hipY + 34}, 13 * K, Trousers);
-    p.FillRoundedRect(hipX + 30 * K, hipY + 32, 22 * K, 10 * K, 4 * K, Shoe);
+    p.Line({hipX, hipY}, {hipX + 32 * K, hipY + 2}, 14 * K, palette::Trousers);
+    p.Line({hipX + 32 * K, hipY + 2}, {hipX + 34 * K, hipY + 34}, 13 * K, palette::Trousers);
+    p.FillRoundedRect(hipX + 30 * K, hipY + 32, 22 * K, 10 * K, 4 * K, palette::Shoe);
     const float top = hipY - 62 * K;
-    p.FillRoundedRect(hipX - 22 * K, top, 44 * K, 70 * K, 14 * K, Shirt);
-    p.Line({hipX, top + 12 * K}, {handX, handY}, 10 * K, Shirt);
-    p.FillCircle(handX, handY, 6 * K, Skin);
+    p.FillRoundedRect(hipX - 22 * K, top, 44 * K, 70 * K, 14 * K, palette::Shirt);
+    p.Line({hipX, top + 12 * K}, {handX, handY}, 10 * K, palette::Shirt);
+    p.FillCircle(handX, handY, 6 * K, palette::Skin);
     DrawHead(p, hipX, top - 22 * K, true);
 }
 
@@ -88,12 +76,12 @@ SpritePtr Character(float legPhase, float breath) {
 SpritePtr Bed(bool sleeping) {
     Picture pic(5.0f, 2.2f);
     Painter& p = pic.paint;
-    p.FillRoundedRect(4, 4, 30, 84, 8, WoodDark);                    // headboard
-    p.FillRoundedRect(166, 40, 30, 48, 8, WoodDark);                 // footboard
+    p.FillRoundedRect(4, 4, 30, 84, 8, palette::WoodDark);           // headboard
+    p.FillRoundedRect(166, 40, 30, 48, 8, palette::WoodDark);        // footboard
     p.FillRoundedRect(20, 44, 160, 24, 6, {0.95f, 0.95f, 0.97f, 1}); // mattress
-    p.FillRect(20, 66, 160, 14, Wood);
-    p.FillRect(26, 80, 10, 8, WoodDark);
-    p.FillRect(164, 80, 10, 8, WoodDark);
+    p.FillRect(20, 66, 160, 14, palette::Wood);
+    p.FillRect(26, 80, 10, 8, palette::WoodDark);
+    p.FillRect(164, 80, 10, 8, palette::WoodDark);
     p.FillRoundedRect(34, 30, 40, 20, 9, {1, 1, 1, 1}); // pillow
     if (sleeping) {
         // Lying on the pillow under the blanket, as long as the character stands tall.
@@ -111,25 +99,25 @@ SpritePtr Desk(bool inUse, int frame) {
     // Headroom for the seated character's hair.
     Picture pic(3.5f, 3.0f, 0.3f);
     Painter& p = pic.paint;
-    p.FillRect(6, 62, 128, 10, Wood); // top
-    p.FillRect(12, 72, 8, 48, WoodDark);
-    p.FillRect(118, 72, 8, 48, WoodDark);
-    p.FillRoundedRect(52, 10, 64, 42, 4, Ink); // monitor
-    p.FillRect(58, 16, 52, 30, inUse ? Screen : ScreenDark);
-    p.FillRect(80, 52, 8, 10, Ink);
-    p.FillRect(64, 58, 40, 4, SteelDark); // keyboard
+    p.FillRect(6, 62, 128, 10, palette::Wood); // top
+    p.FillRect(12, 72, 8, 48, palette::WoodDark);
+    p.FillRect(118, 72, 8, 48, palette::WoodDark);
+    p.FillRoundedRect(52, 10, 64, 42, 4, palette::OutlineInk); // monitor
+    p.FillRect(58, 16, 52, 30, inUse ? palette::ScreenLit : palette::ScreenDark);
+    p.FillRect(80, 52, 8, 10, palette::OutlineInk);
+    p.FillRect(64, 58, 40, 4, palette::SteelDark); // keyboard
     if (inUse) {
         for (int i = 0; i < 3; ++i)
             p.FillRect(62, 20.0f + i * 7, (i + frame) % 2 ? 30.0f : 42.0f, 3, {1, 1, 1, 0.8f});
         // The character seated on the chair, facing the screen.
-        p.FillRoundedRect(10, 76, 34, 8, 3, WoodDark);
-        p.FillRect(14, 84, 5, 36, WoodDark);
-        p.FillRoundedRect(6, 40, 12, 40, 5, WoodDark); // chair back
+        p.FillRoundedRect(10, 76, 34, 8, 3, palette::WoodDark);
+        p.FillRect(14, 84, 5, 36, palette::WoodDark);
+        p.FillRoundedRect(6, 40, 12, 40, 5, palette::WoodDark); // chair back
         DrawSeated(p, 30, 78, frame ? 66.0f : 62.0f, 60);
     } else {
-        p.FillRoundedRect(18, 76, 34, 8, 3, WoodDark);
-        p.FillRect(32, 84, 5, 36, WoodDark);
-        p.FillRoundedRect(14, 40, 12, 40, 5, WoodDark);
+        p.FillRoundedRect(18, 76, 34, 8, 3, palette::WoodDark);
+        p.FillRect(32, 84, 5, 36, palette::WoodDark);
+        p.FillRoundedRect(14, 40, 12, 40, 5, palette::WoodDark);
     }
     return pic.Done();
 }
@@ -137,17 +125,17 @@ SpritePtr Desk(bool inUse, int frame) {
 SpritePtr Fridge(bool open) {
     Picture pic(2.2f, 4.5f);
     Painter& p = pic.paint;
-    p.FillRoundedRect(4, 2, 80, 176, 10, SteelDark);
+    p.FillRoundedRect(4, 2, 80, 176, 10, palette::SteelDark);
     if (!open) {
-        p.FillRoundedRect(6, 4, 76, 60, 8, Steel);
-        p.FillRoundedRect(6, 68, 76, 108, 8, Steel);
-        p.FillRect(68, 30, 5, 24, SteelDark);
-        p.FillRect(68, 78, 5, 36, SteelDark);
+        p.FillRoundedRect(6, 4, 76, 60, 8, palette::Steel);
+        p.FillRoundedRect(6, 68, 76, 108, 8, palette::Steel);
+        p.FillRect(68, 30, 5, 24, palette::SteelDark);
+        p.FillRect(68, 78, 5, 36, palette::SteelDark);
         return pic.Done();
     }
     p.FillRoundedRect(8, 6, 72, 168, 6, {1.0f, 0.98f, 0.86f, 1}); // lit inside
     for (float y : {52.0f, 96.0f, 136.0f})
-        p.FillRect(10, y, 68, 3, SteelDark);
+        p.FillRect(10, y, 68, 3, palette::SteelDark);
     p.FillRoundedRect(16, 34, 14, 18, 3, {0.95f, 0.30f, 0.30f, 1});
     p.FillRoundedRect(50, 80, 20, 16, 3, {0.40f, 0.75f, 0.35f, 1});
     p.FillRoundedRect(20, 118, 22, 18, 3, {1, 1, 1, 1});
@@ -159,21 +147,21 @@ SpritePtr Fridge(bool open) {
 SpritePtr Cupboard(bool open) {
     Picture pic(2.5f, 4.5f);
     Painter& p = pic.paint;
-    p.FillRoundedRect(4, 2, 92, 176, 6, WoodDark);
+    p.FillRoundedRect(4, 2, 92, 176, 6, palette::WoodDark);
     if (!open) {
-        p.FillRect(8, 6, 41, 168, Wood);
-        p.FillRect(51, 6, 41, 168, Wood);
-        p.FillCircle(44, 90, 3, Ink);
-        p.FillCircle(56, 90, 3, Ink);
+        p.FillRect(8, 6, 41, 168, palette::Wood);
+        p.FillRect(51, 6, 41, 168, palette::Wood);
+        p.FillCircle(44, 90, 3, palette::OutlineInk);
+        p.FillCircle(56, 90, 3, palette::OutlineInk);
         return pic.Done();
     }
     p.FillRect(8, 6, 84, 168, {0.30f, 0.20f, 0.13f, 1});
-    p.FillRect(10, 30, 80, 4, WoodDark);
+    p.FillRect(10, 30, 80, 4, palette::WoodDark);
     for (int i = 0; i < 4; ++i) {
         const Color c = i % 2 ? Color{0.85f, 0.35f, 0.40f, 1} : Color{0.35f, 0.65f, 0.55f, 1};
         p.FillRoundedRect(16.0f + i * 18, 34, 14, 46, 4, c);
     }
-    p.FillRect(10, 120, 80, 4, WoodDark);
+    p.FillRect(10, 120, 80, 4, palette::WoodDark);
     p.FillRoundedRect(18, 96, 30, 24, 3, {0.80f, 0.65f, 0.45f, 1});
     p.FillRoundedRect(54, 100, 28, 20, 3, {0.70f, 0.55f, 0.38f, 1});
     DrawStanding(p, 50, 180, 0.0f, 0.0f);
@@ -202,15 +190,13 @@ constexpr Sky Skies[12] = {
     {{0.07f, 0.08f, 0.22f, 1}, {0.22f, 0.20f, 0.42f, 1}, {24, 24}, true},
 };
 
-constexpr Color Frame{0.95f, 0.95f, 0.92f, 1};
-
 void WindowFrame(Painter& p, float w, float h) {
-    p.FillRect(0, 0, w, 8, Frame);
-    p.FillRect(0, h - 8, w, 8, Frame);
-    p.FillRect(0, 0, 8, h, Frame);
-    p.FillRect(w - 8, 0, 8, h, Frame);
-    p.FillRect(w * 0.5f - 3, 0, 6, h, Frame);
-    p.FillRect(0, h * 0.5f - 3, w, 6, Frame);
+    p.FillRect(0, 0, w, 8, palette::PictureFrame);
+    p.FillRect(0, h - 8, w, 8, palette::PictureFrame);
+    p.FillRect(0, 0, 8, h, palette::PictureFrame);
+    p.FillRect(w - 8, 0, 8, h, palette::PictureFrame);
+    p.FillRect(w * 0.5f - 3, 0, 6, h, palette::PictureFrame);
+    p.FillRect(0, h * 0.5f - 3, w, 6, palette::PictureFrame);
     p.FillRect(-4, h - 6, w + 8, 6, {0.80f, 0.80f, 0.76f, 1}); // sill
 }
 
@@ -256,11 +242,11 @@ SpritePtr WindowClosed() {
 
 SpritePtr Bulb(bool on) {
     Picture pic(0.8f, 1.6f);
-    pic.paint.FillRect(15, 0, 2, 34, Ink);
-    pic.paint.FillRect(10, 30, 12, 8, SteelDark);
+    pic.paint.FillRect(15, 0, 2, 34, palette::OutlineInk);
+    pic.paint.FillRect(10, 30, 12, 8, palette::SteelDark);
     if (on) pic.paint.FillCircle(16, 48, 15, {1.0f, 0.92f, 0.55f, 0.35f});
     pic.paint.FillCircle(16, 48, 12, on ? Color{1.0f, 0.92f, 0.55f, 1} : Color{0.72f, 0.74f, 0.78f, 1});
-    if (!on) pic.paint.StrokeCircle(16, 48, 12, 1.5f, SteelDark);
+    if (!on) pic.paint.StrokeCircle(16, 48, 12, 1.5f, palette::SteelDark);
     return pic.Done();
 }
 
@@ -353,7 +339,7 @@ const ArtTable& RoomArt() {
              return Food([](Painter& p) {
                  for (Vec2 c : {Vec2{58, 96}, Vec2{102, 96}, Vec2{80, 64}}) {
                      p.FillCircle(c.x, c.y, 24, {0.88f, 0.22f, 0.24f, 1});
-                     p.Line({c.x, c.y - 22}, {c.x + 3, c.y - 34}, 4, WoodDark);
+                     p.Line({c.x, c.y - 22}, {c.x + 3, c.y - 34}, 4, palette::WoodDark);
                      p.FillCircle(c.x - 8, c.y - 8, 5, {1, 1, 1, 0.45f});
                  }
              });

@@ -6,6 +6,7 @@
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 #include "scenes/art/RoomPicture.h"
 
 namespace scenes {
@@ -17,19 +18,6 @@ using engine::Texture;
 
 namespace {
 
-constexpr Color Wood{0.58f, 0.40f, 0.25f, 1};
-constexpr Color WoodDark{0.42f, 0.28f, 0.17f, 1};
-constexpr Color Leaf{0.30f, 0.62f, 0.34f, 1};
-constexpr Color LeafDark{0.20f, 0.46f, 0.26f, 1};
-constexpr Color Terracotta{0.80f, 0.45f, 0.30f, 1};
-constexpr Color Fabric{0.78f, 0.34f, 0.36f, 1};
-constexpr Color FabricDark{0.60f, 0.24f, 0.27f, 1};
-constexpr Color Cream{0.98f, 0.94f, 0.84f, 1};
-constexpr Color Gold{0.98f, 0.78f, 0.26f, 1};
-constexpr Color GoldDark{0.82f, 0.58f, 0.14f, 1};
-constexpr Color Neon{1.0f, 0.35f, 0.70f, 1};
-constexpr Color Wire{0.20f, 0.20f, 0.24f, 1};
-
 using Picture = RoomPicture;
 
 SpritePtr Plant() {
@@ -37,10 +25,11 @@ SpritePtr Plant() {
     Painter& p = pic.paint;
     for (int i = 0; i < 7; ++i) {
         const float a = -2.7f + 0.36f * static_cast<float>(i); // a fan of leaves, all pointing up
-        p.Line({28, 56}, {28 + 22 * std::cos(a), 56 + 44 * std::sin(a)}, 9, i % 2 ? Leaf : LeafDark);
+        p.Line({28, 56}, {28 + 22 * std::cos(a), 56 + 44 * std::sin(a)}, 9,
+               i % 2 ? palette::Leaf : palette::LeafDark);
     }
-    p.FillCircle(28, 18, 10, Leaf);
-    p.FillRoundedRect(12, 56, 32, 30, 5, Terracotta);
+    p.FillCircle(28, 18, 10, palette::Leaf);
+    p.FillRoundedRect(12, 56, 32, 30, 5, palette::Terracotta);
     p.FillRect(10, 54, 36, 7, {0.70f, 0.37f, 0.24f, 1});
     return pic.Done();
 }
@@ -48,9 +37,9 @@ SpritePtr Plant() {
 SpritePtr Poster() {
     Picture pic(1.6f, 2.2f);
     Painter& p = pic.paint;
-    p.FillRect(0, 0, pic.w, pic.h, Cream);
+    p.FillRect(0, 0, pic.w, pic.h, palette::Cream);
     p.VerticalGradient(5, 5, pic.w - 10, pic.h - 10, {0.26f, 0.36f, 0.70f, 1}, {0.90f, 0.50f, 0.45f, 1});
-    p.FillCircle(32, 38, 12, Gold);
+    p.FillCircle(32, 38, 12, palette::Gold);
     p.FillTriangle({6, 83}, {26, 52}, {46, 83}, {0.18f, 0.22f, 0.40f, 1});
     p.FillTriangle({24, 83}, {44, 46}, {60, 83}, {0.24f, 0.28f, 0.50f, 1});
     return pic.Done();
@@ -60,19 +49,19 @@ SpritePtr Rug() {
     Picture pic(4.0f, 0.7f);
     Painter& p = pic.paint;
     p.FillRoundedRect(2, 2, pic.w - 4, pic.h - 4, 12, {0.36f, 0.44f, 0.70f, 1});
-    p.StrokeRoundedRect(10, 6, pic.w - 20, pic.h - 12, 8, 3, Cream);
+    p.StrokeRoundedRect(10, 6, pic.w - 20, pic.h - 12, 8, 3, palette::Cream);
     for (int i = 0; i < 5; ++i)
-        p.FillCircle(40.0f + 20 * i, pic.h * 0.5f, 3, Gold);
+        p.FillCircle(40.0f + 20 * i, pic.h * 0.5f, 3, palette::Gold);
     return pic.Done();
 }
 
 SpritePtr FairyLights() {
     Picture pic(5.0f, 0.8f);
     Painter& p = pic.paint;
-    const Color bulbs[] = {Gold, Neon, {0.45f, 0.85f, 1.0f, 1}, {0.55f, 0.95f, 0.55f, 1}};
+    const Color bulbs[] = {palette::Gold, palette::Neon, {0.45f, 0.85f, 1.0f, 1}, {0.55f, 0.95f, 0.55f, 1}};
     for (int x = 0; x < 200; x += 4)
         p.Line({static_cast<float>(x), 6 + 8 * std::sin(x * 0.0314f)},
-               {static_cast<float>(x + 4), 6 + 8 * std::sin((x + 4) * 0.0314f)}, 2, Wire);
+               {static_cast<float>(x + 4), 6 + 8 * std::sin((x + 4) * 0.0314f)}, 2, palette::Wire);
     for (int i = 0; i < 10; ++i) {
         const float x = 10.0f + 20 * i;
         const float y = 6 + 8 * std::sin(x * 0.0314f);
@@ -87,33 +76,33 @@ SpritePtr NeonSign() {
     Picture pic(2.8f, 1.1f);
     Painter& p = pic.paint;
     p.FillRoundedRect(2, 2, pic.w - 4, pic.h - 4, 10, {0.12f, 0.10f, 0.16f, 1});
-    p.StrokeRoundedRect(6, 6, pic.w - 12, pic.h - 12, 8, 3, {Neon.r, Neon.g, Neon.b, 0.8f});
-    p.Text("ON AIR", pic.w * 0.5f, pic.h * 0.5f, 19, true, Neon);
+    p.StrokeRoundedRect(6, 6, pic.w - 12, pic.h - 12, 8, 3,
+                        {palette::Neon.r, palette::Neon.g, palette::Neon.b, 0.8f});
+    p.Text("ON AIR", pic.w * 0.5f, pic.h * 0.5f, 19, true, palette::Neon);
     return pic.Done();
 }
 
 SpritePtr Armchair() {
     Picture pic(2.4f, 2.2f);
     Painter& p = pic.paint;
-    p.FillRoundedRect(14, 4, 68, 52, 14, FabricDark); // back
-    p.FillRoundedRect(4, 34, 20, 44, 8, Fabric);      // arms
-    p.FillRoundedRect(72, 34, 20, 44, 8, Fabric);
-    p.FillRoundedRect(18, 48, 60, 24, 8, Fabric); // seat
-    p.FillRect(12, 76, 6, 10, WoodDark);
-    p.FillRect(78, 76, 6, 10, WoodDark);
+    p.FillRoundedRect(14, 4, 68, 52, 14, palette::FabricDark); // back
+    p.FillRoundedRect(4, 34, 20, 44, 8, palette::Fabric);      // arms
+    p.FillRoundedRect(72, 34, 20, 44, 8, palette::Fabric);
+    p.FillRoundedRect(18, 48, 60, 24, 8, palette::Fabric); // seat
+    p.FillRect(12, 76, 6, 10, palette::WoodDark);
+    p.FillRect(78, 76, 6, 10, palette::WoodDark);
     return pic.Done();
 }
 
 SpritePtr Bookshelf() {
     Picture pic(1.8f, 3.6f);
     Painter& p = pic.paint;
-    p.FillRoundedRect(2, 2, pic.w - 4, pic.h - 4, 4, WoodDark);
-    const Color spines[] = {
-        {0.80f, 0.30f, 0.30f, 1}, {0.30f, 0.50f, 0.80f, 1}, Gold, {0.40f, 0.70f, 0.45f, 1}, Cream,
-        {0.55f, 0.40f, 0.70f, 1}};
+    p.FillRoundedRect(2, 2, pic.w - 4, pic.h - 4, 4, palette::WoodDark);
+    const Color spines[] = {{0.80f, 0.30f, 0.30f, 1}, {0.30f, 0.50f, 0.80f, 1}, palette::Gold,
+                            {0.40f, 0.70f, 0.45f, 1}, palette::Cream,           {0.55f, 0.40f, 0.70f, 1}};
     for (int shelf = 0; shelf < 4; ++shelf) {
         const float bottom = 34.0f + 34 * shelf;
-        p.FillRect(4, bottom, pic.w - 8, 4, Wood);
+        p.FillRect(4, bottom, pic.w - 8, 4, palette::Wood);
         float x = 8;
         for (int b = 0; b < 6 && x < pic.w - 12; ++b) {
             const float width = 6.0f + static_cast<float>((b + shelf) % 3) * 2;
@@ -135,8 +124,8 @@ SpritePtr Coins(int stacks) {
         const int height = 3 + s * 2;
         for (int c = 0; c < height; ++c) {
             const float y = 104.0f - 8 * c - (s / 3) * 10;
-            p.FillRoundedRect(cx - 18, y - 6, 36, 12, 6, GoldDark);
-            p.FillRoundedRect(cx - 18, y - 9, 36, 11, 6, Gold);
+            p.FillRoundedRect(cx - 18, y - 6, 36, 12, 6, palette::GoldDark);
+            p.FillRoundedRect(cx - 18, y - 9, 36, 11, 6, palette::Gold);
         }
     }
     return Sprite::Create(t);

@@ -5,6 +5,7 @@
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -16,21 +17,15 @@ using engine::Texture;
 using engine::Vec2;
 
 constexpr int Size = 128;
-constexpr Color OnTile{0.25f, 0.62f, 0.95f, 0.96f};
-constexpr Color OnRim{0.75f, 0.90f, 1.0f, 1};
-constexpr Color OffTile{0.16f, 0.17f, 0.23f, 0.86f};
-constexpr Color OffRim{0.42f, 0.44f, 0.52f, 1};
-constexpr Color Mark{1, 1, 1, 1};
-constexpr Color OffMark{0.80f, 0.82f, 0.88f, 1};
 
 using MarkDrawer = std::function<void(Painter&, Color)>;
 
 SpritePtr Tile(bool on, const MarkDrawer& mark) {
     auto t = std::make_shared<Texture>(Size, Size);
     Painter p(*t);
-    p.FillRoundedRect(2, 2, Size - 4, Size - 4, 24, on ? OnTile : OffTile);
-    p.StrokeRoundedRect(3, 3, Size - 6, Size - 6, 23, 4, on ? OnRim : OffRim);
-    if (mark) mark(p, on ? Mark : OffMark);
+    p.FillRoundedRect(2, 2, Size - 4, Size - 4, 24, on ? palette::OnTile : palette::OffTile);
+    p.StrokeRoundedRect(3, 3, Size - 6, Size - 6, 23, 4, on ? palette::OnRim : palette::OffRim);
+    if (mark) mark(p, on ? palette::White : palette::OffMark);
     return ArtSprite(t);
 }
 

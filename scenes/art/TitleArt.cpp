@@ -4,6 +4,7 @@
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -12,15 +13,7 @@ using engine::Sprite;
 using engine::SpritePtr;
 using engine::Texture;
 
-namespace {
-
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Roof{0.93f, 0.42f, 0.36f, 1};
-constexpr Color Wall{0.99f, 0.93f, 0.80f, 1};
-constexpr Color Window{1.0f, 0.84f, 0.36f, 1};
-constexpr Color Ink{0.22f, 0.16f, 0.30f, 1};
-
-} // namespace
+namespace {} // namespace
 
 const ArtTable& TitleArt() {
     static const ArtTable drawers = {
@@ -30,15 +23,15 @@ const ArtTable& TitleArt() {
              auto t = std::make_shared<Texture>(256, 256);
              Painter p(*t);
              p.FillCircle(128, 128, 124, {1, 1, 1, 0.12f});
-             p.FillTriangle({40, 118}, {128, 40}, {216, 118}, Roof);
-             p.FillRoundedRect(60, 112, 136, 112, 10, Wall);
+             p.FillTriangle({40, 118}, {128, 40}, {216, 118}, palette::HouseRoof);
+             p.FillRoundedRect(60, 112, 136, 112, 10, palette::HouseWall);
              for (int row = 0; row < 2; ++row)
                  for (int col = 0; col < 3; ++col) {
                      const bool lit = row == 0 && col == 2;
                      p.FillRoundedRect(76.0f + col * 38, 128.0f + row * 44, 28, 30, 5,
-                                       lit ? Window : Color{0.55f, 0.58f, 0.72f, 1});
+                                       lit ? palette::HouseWindow : Color{0.55f, 0.58f, 0.72f, 1});
                  }
-             p.FillRoundedRect(114, 196, 28, 28, 4, Ink);
+             p.FillRoundedRect(114, 196, 28, 28, 4, palette::TitleInk);
              return Sprite::Create(t);
          }},
         {"loading_background",
@@ -56,7 +49,7 @@ const ArtTable& TitleArt() {
         {"ui_bar_fill",
          [] {
              auto t = std::make_shared<Texture>(64, 32);
-             Painter(*t).FillRoundedRect(0, 0, 64, 32, 16, White);
+             Painter(*t).FillRoundedRect(0, 0, 64, 32, 16, palette::White);
              return ArtSprite(t, 15);
          }},
         {"slider_knob",
@@ -64,7 +57,7 @@ const ArtTable& TitleArt() {
              auto t = std::make_shared<Texture>(64, 64);
              Painter p(*t);
              p.FillCircle(32, 34, 29, {0, 0, 0, 0.3f});
-             p.FillCircle(32, 32, 28, White);
+             p.FillCircle(32, 32, 28, palette::White);
              p.StrokeCircle(32, 32, 24, 3, {0.78f, 0.55f, 0.10f, 1});
              return Sprite::Create(t);
          }},

@@ -4,6 +4,7 @@
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -11,10 +12,6 @@ using engine::Color;
 using engine::Texture;
 
 namespace {
-
-constexpr Color White{1, 1, 1, 1};
-constexpr Color CardFill{0.20f, 0.19f, 0.27f, 1};
-constexpr Color CardEdge{0.33f, 0.31f, 0.44f, 1};
 
 // One rounded shape of one colour, framed.
 engine::SpritePtr RoundedFrame(int width, int height, float radius, Color c, float border) {
@@ -59,7 +56,7 @@ float Circle(float x, float y, float cx, float cy, float r) {
 
 const ArtTable& VidnookArt() {
     static const ArtTable drawers = {
-        {"vid_card", [] { return EdgedPanel(CardEdge, CardFill, 20, 2, 24); }},
+        {"vid_card", [] { return EdgedPanel(palette::CardEdge, palette::CardFace, 20, 2, 24); }},
         {"vid_info_panel",
          [] {
              auto t = std::make_shared<Texture>(64, 64);
@@ -68,7 +65,7 @@ const ArtTable& VidnookArt() {
              p.FillRoundedRect(3, 3, 58, 58, 16, {0.09f, 0.09f, 0.14f, 1});
              return ArtSprite(t, 24);
          }},
-        {"vid_pill", [] { return RoundedFrame(64, 64, 28, White, 30); }},
+        {"vid_pill", [] { return RoundedFrame(64, 64, 28, palette::White, 30); }},
         // The payout page's link button: grey while no wallet is linked, teal once one is.
         {"vid_wallet_unlinked",
          [] {
@@ -88,14 +85,14 @@ const ArtTable& VidnookArt() {
              auto t = std::make_shared<Texture>(48, 26);
              Painter p(*t);
              p.FillRoundedRect(0, 0, 48, 26, 13, {0.82f, 0.82f, 0.82f, 1});
-             p.FillRoundedRect(2, 1, 44, 11, 5.5f, White);
+             p.FillRoundedRect(2, 1, 44, 11, 5.5f, palette::White);
              return ArtSprite(t, 12);
          }},
         {"vid_round_button",
          [] {
              auto t = std::make_shared<Texture>(96, 96);
              Painter p(*t);
-             p.FillCircle(48, 48, 46, White);
+             p.FillCircle(48, 48, 46, palette::White);
              p.StrokeCircle(48, 48, 40, 3, {0.8f, 0.8f, 0.8f, 1});
              return Icon(t);
          }},
@@ -106,16 +103,16 @@ const ArtTable& VidnookArt() {
              const Color metal{0.78f, 0.77f, 0.84f, 1};
              p.StrokeCircle(48, 42, 24, 10, metal);
              p.FillRoundedRect(14, 48, 68, 58, 12, metal);
-             p.FillCircle(48, 70, 8, CardFill);
-             p.FillRect(45, 72, 6, 18, CardFill);
+             p.FillCircle(48, 70, 8, palette::CardFace);
+             p.FillRect(45, 72, 6, 18, palette::CardFace);
              return Icon(t);
          }},
         {"vid_icon_ads",
          [] {
              auto t = Badge({0.92f, 0.30f, 0.32f, 1});
              Painter p(*t);
-             p.StrokeRoundedRect(26, 34, 76, 56, 10, 6, White);
-             p.FillTriangle({56, 48}, {56, 76}, {78, 62}, White);
+             p.StrokeRoundedRect(26, 34, 76, 56, 10, 6, palette::White);
+             p.FillTriangle({56, 48}, {56, 76}, {78, 62}, palette::White);
              return Icon(t);
          }},
         {"vid_icon_affiliate",
@@ -123,15 +120,15 @@ const ArtTable& VidnookArt() {
              auto t = Badge({0.28f, 0.58f, 0.95f, 1});
              Painter p(*t);
              // Two chain links across the badge.
-             p.StrokeRoundedRect(20, 46, 52, 36, 18, 9, White);
-             p.StrokeRoundedRect(56, 46, 52, 36, 18, 9, White);
+             p.StrokeRoundedRect(20, 46, 52, 36, 18, 9, palette::White);
+             p.StrokeRoundedRect(56, 46, 52, 36, 18, 9, palette::White);
              return Icon(t);
          }},
         {"vid_icon_sponsor",
          [] {
              auto t = Badge({0.96f, 0.68f, 0.18f, 1});
              // A five-pointed star.
-             FillShape(*t, White, [](float x, float y) {
+             FillShape(*t, palette::White, [](float x, float y) {
                  const float cx = 64, cy = 67;
                  const float a = std::atan2(y - cy, x - cx) + 3.14159265f / 2;
                  const float sector = 2 * 3.14159265f / 5;
@@ -147,11 +144,11 @@ const ArtTable& VidnookArt() {
              auto t = Badge({0.30f, 0.74f, 0.46f, 1});
              Painter p(*t);
              // A T-shirt: body, sleeves, and the neck cut out in the badge's colour.
-             p.FillRoundedRect(42, 38, 44, 58, 6, White);
-             p.FillTriangle({42, 38}, {22, 56}, {34, 68}, White);
-             p.FillTriangle({42, 38}, {34, 68}, {46, 58}, White);
-             p.FillTriangle({86, 38}, {106, 56}, {94, 68}, White);
-             p.FillTriangle({86, 38}, {94, 68}, {82, 58}, White);
+             p.FillRoundedRect(42, 38, 44, 58, 6, palette::White);
+             p.FillTriangle({42, 38}, {22, 56}, {34, 68}, palette::White);
+             p.FillTriangle({42, 38}, {34, 68}, {46, 58}, palette::White);
+             p.FillTriangle({86, 38}, {106, 56}, {94, 68}, palette::White);
+             p.FillTriangle({86, 38}, {94, 68}, {82, 58}, palette::White);
              p.FillCircle(64, 36, 10, {0.30f, 0.74f, 0.46f, 1});
              return Icon(t);
          }},
@@ -159,27 +156,27 @@ const ArtTable& VidnookArt() {
          [] {
              auto t = Badge({0.55f, 0.40f, 0.92f, 1});
              // An eye: the lens where two large circles overlap, then the iris.
-             FillShape(*t, White, [](float x, float y) {
+             FillShape(*t, palette::White, [](float x, float y) {
                  return std::fmax(Circle(x, y, 64, 30, 50), Circle(x, y, 64, 98, 50));
              });
              Painter p(*t);
              p.FillCircle(64, 64, 15, {0.55f, 0.40f, 0.92f, 1});
-             p.FillCircle(64, 64, 7, White);
+             p.FillCircle(64, 64, 7, palette::White);
              return Icon(t);
          }},
         {"vid_icon_subs",
          [] {
              auto t = Badge({0.92f, 0.36f, 0.58f, 1});
              Painter p(*t);
-             p.FillCircle(64, 48, 18, White);
-             p.FillRoundedRect(32, 72, 64, 36, 18, White);
+             p.FillCircle(64, 48, 18, palette::White);
+             p.FillRoundedRect(32, 72, 64, 36, 18, palette::White);
              return Icon(t);
          }},
         {"vid_icon_videos",
          [] {
              auto t = Badge({0.22f, 0.70f, 0.78f, 1});
              Painter p(*t);
-             p.FillRoundedRect(24, 32, 80, 64, 8, White);
+             p.FillRoundedRect(24, 32, 80, 64, 8, palette::White);
              for (int i = 0; i < 5; ++i) {
                  p.FillRect(30.0f + i * 15, 37, 8, 8, {0.22f, 0.70f, 0.78f, 1});
                  p.FillRect(30.0f + i * 15, 83, 8, 8, {0.22f, 0.70f, 0.78f, 1});
@@ -191,7 +188,7 @@ const ArtTable& VidnookArt() {
          [] {
              auto t = Badge({0.95f, 0.72f, 0.20f, 1});
              Painter p(*t);
-             p.FillCircle(64, 64, 36, White);
+             p.FillCircle(64, 64, 36, palette::White);
              p.StrokeCircle(64, 64, 28, 3, {0.95f, 0.72f, 0.20f, 1});
              p.Text("\u00D0", 64, 64, 40, true, {0.78f, 0.52f, 0.08f, 1});
              return Icon(t);

@@ -3,6 +3,7 @@
 
 #include "scenes/art/ArtTables.h"
 #include "scenes/art/Painter.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes {
 
@@ -12,11 +13,6 @@ using engine::Color;
 using engine::Sprite;
 using engine::SpritePtr;
 using engine::Texture;
-
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Teal{0.05f, 0.48f, 0.45f, 1};
-constexpr Color TealDeep{0.05f, 0.33f, 0.40f, 1};
-constexpr Color Gold{0.98f, 0.78f, 0.22f, 1};
 
 } // namespace
 
@@ -28,10 +24,10 @@ const ArtTable& WalletArt() {
          [] {
              auto t = std::make_shared<Texture>(256, 160);
              Painter p(*t);
-             p.FillRoundedRect(0, 0, 256, 160, 28, TealDeep);
-             p.FillRoundedRect(0, 0, 256, 118, 28, Teal);
-             p.FillRect(0, 90, 256, 28, Teal);
-             p.FillRoundedRect(22, 20, 36, 28, 6, Gold);
+             p.FillRoundedRect(0, 0, 256, 160, 28, palette::WalletTealDeep);
+             p.FillRoundedRect(0, 0, 256, 118, 28, palette::WalletTeal);
+             p.FillRect(0, 90, 256, 28, palette::WalletTeal);
+             p.FillRoundedRect(22, 20, 36, 28, 6, palette::CoinGold);
              return ArtSprite(t, 64);
          }},
         // The app's mark: a wallet with a clasp.
@@ -39,10 +35,10 @@ const ArtTable& WalletArt() {
          [] {
              auto t = std::make_shared<Texture>(128, 128);
              Painter p(*t);
-             p.FillRoundedRect(10, 26, 108, 84, 18, Teal);
-             p.FillRoundedRect(10, 18, 90, 24, 10, TealDeep);
-             p.FillRoundedRect(70, 52, 52, 32, 12, TealDeep);
-             p.FillCircle(88, 68, 7, Gold);
+             p.FillRoundedRect(10, 26, 108, 84, 18, palette::WalletTeal);
+             p.FillRoundedRect(10, 18, 90, 24, 10, palette::WalletTealDeep);
+             p.FillRoundedRect(70, 52, 52, 32, 12, palette::WalletTealDeep);
+             p.FillCircle(88, 68, 7, palette::CoinGold);
              return Sprite::Create(t);
          }},
         // The wallet list's selection mark: a filled ring with a tick.
@@ -50,9 +46,9 @@ const ArtTable& WalletArt() {
          [] {
              auto t = std::make_shared<Texture>(96, 96);
              Painter p(*t);
-             p.FillCircle(48, 48, 44, Teal);
-             p.Line({26, 50}, {42, 66}, 10, White);
-             p.Line({42, 66}, {72, 32}, 10, White);
+             p.FillCircle(48, 48, 44, palette::WalletTeal);
+             p.Line({26, 50}, {42, 66}, 10, palette::White);
+             p.Line({42, 66}, {72, 32}, 10, palette::White);
              return Sprite::Create(t);
          }},
     };
