@@ -26,6 +26,8 @@ inline constexpr Color CardMuted{0.38f, 0.40f, 0.46f, 1};
 inline constexpr Color ShopMuted{0.68f, 0.70f, 0.80f, 1};
 inline constexpr Color LiveMuted{0.70f, 0.72f, 0.82f, 1};
 inline constexpr Color WalletMuted{0.72f, 0.74f, 0.80f, 1};
+
+// The video site's pages: their main and their dim text.
 inline constexpr Color TextMain{0.96f, 0.96f, 0.99f, 1};
 inline constexpr Color TextDim{0.68f, 0.67f, 0.78f, 1};
 
