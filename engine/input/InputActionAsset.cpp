@@ -16,72 +16,45 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct BadAsset {
-    std::string what;
-};
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw BadAsset{where.empty() ? what : where + ": " + what};
-}
-
-const Json* Field(const Json& obj, const char* key, Json::value_t type, bool required,
-                  const std::string& where) {
-    const auto it = obj.find(key);
-    if (it == obj.end()) {
-        if (required) Fail(where, std::string("\"") + key + "\" is missing");
-        return nullptr;
+// The first fault found, as "where: what"; the reading stops there.
+class Problem {
+public:
+    bool Found() const { return !what_.empty(); }
+    const std::string& What() const { return what_; }
+    // Always false, so a check can end with `return Fail(...)`.
+    bool Fail(const std::string& where, const std::string& what) {
+        if (what_.empty()) what_ = where.empty() ? what : where + ": " + what;
+        return false;
     }
-    const bool ok = type == Json::value_t::number_integer ? it->is_number_integer() : it->type() == type;
-    if (!ok) Fail(where, std::string("\"") + key + "\" has the wrong type");
-    return &*it;
-}
 
-std::string Text(const Json& obj, const char* key, const std::string& where, bool required = false) {
-    const Json* v = Field(obj, key, Json::value_t::string, required, where);
-    return v ? v->get<std::string>() : std::string();
-}
-
-bool Flag(const Json& obj, const char* key, const std::string& where) {
-    const Json* v = Field(obj, key, Json::value_t::boolean, false, where);
-    return v && v->get<bool>();
-}
-
-const Json& List(const Json& obj, const char* key, const std::string& where, bool required) {
-    static const Json empty = Json::array();
-    const Json* v = Field(obj, key, Json::value_t::array, required, where);
-    return v ? *v : empty;
-}
-
-void RequireObject(const Json& j, const std::string& where) {
-    if (!j.is_object()) Fail(where, "is not an object");
-}
+private:
+    std::string what_;
+};
 
 std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
 // "Name" or "Name(key=value,...)", separated by ',' or ';'.
-void CheckModifierList(const std::string& text, const char* what, const std::string& where) {
+std::string ModifierListFault(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t nameStart = i;
         while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
             ++i;
-        if (i == nameStart) Fail(where, std::string(what) + " " + Quoted(text) + " is not a list of names");
+        if (i == nameStart) return "is not a list of names";
         if (i < text.size() && text[i] == '(') {
             const std::size_t close = text.find(')', i);
-            if (close == std::string::npos)
-                Fail(where, std::string(what) + " " + Quoted(text) + " has an unclosed '('");
+            if (close == std::string::npos) return "has an unclosed '('";
             i = close + 1;
         }
         if (i < text.size()) {
-            if (text[i] != ',' && text[i] != ';')
-                Fail(where, std::string(what) + " " + Quoted(text) + " is not a list of names");
+            if (text[i] != ',' && text[i] != ';') return "is not a list of names";
             ++i;
-            if (i == text.size())
-                Fail(where, std::string(what) + " " + Quoted(text) + " ends with a separator");
+            if (i == text.size()) return "ends with a separator";
         }
     }
+    return {};
 }
 
 std::string CompositeType(const std::string& path) {
@@ -97,85 +70,152 @@ bool KnownPart(const std::string& name) {
            SameIgnoringCase(name, "right");
 }
 
-class Builder {
+// Each step returns false once a fault is found; the fault says where and why.
+class Reader {
 public:
-    std::unique_ptr<InputActionAsset> Build(std::string_view text) {
-        // As every text from outside: no deeper than any asset nests, so no walk below can run out of stack.
-        if (!JsonDepthWithin(text, MaxRecordJsonDepth))
-            Fail("", "the text nests deeper than " + std::to_string(MaxRecordJsonDepth) + " levels");
-        const Json root = Json::parse(text, nullptr, false);
-        if (root.is_discarded()) Fail("", "the text is not valid JSON");
-        RequireObject(root, "the top level");
-        if (const Json* v = Field(root, "version", Json::value_t::number_integer, false, "the top level")) {
-            if (v->get<long long>() != 1) Fail("the top level", "\"version\" must be 1");
+    std::unique_ptr<InputActionAsset> Read(std::string_view text) {
+        if (!JsonDepthWithin(text, MaxRecordJsonDepth)) {
+            problem_.Fail("", "the text nests deeper than " + std::to_string(MaxRecordJsonDepth) + " levels");
+            return nullptr;
         }
-        auto asset = std::make_unique<InputActionAsset>(Text(root, "name", "the top level"));
-        const Json& maps = List(root, "maps", "the top level", true);
-        for (std::size_t m = 0; m < maps.size(); ++m)
-            ReadMap(*asset, maps[m], m);
-        const Json& schemes = List(root, "controlSchemes", "the top level", false);
-        for (std::size_t s = 0; s < schemes.size(); ++s)
-            ReadScheme(*asset, schemes[s], s);
+        const Json root = Json::parse(text, nullptr, false);
+        if (root.is_discarded()) {
+            problem_.Fail("", "the text is not valid JSON");
+            return nullptr;
+        }
+        const std::string top = "the top level";
+        if (!RequireObject(root, top)) return nullptr;
+        const Json* version = nullptr;
+        if (!Field(root, "version", Json::value_t::number_integer, false, top, version)) return nullptr;
+        if (version && version->get<long long>() != 1) {
+            problem_.Fail(top, "\"version\" must be 1");
+            return nullptr;
+        }
+        std::string name;
+        if (!Text(root, "name", top, false, name)) return nullptr;
+        auto asset = std::make_unique<InputActionAsset>(name);
+        const Json* maps = nullptr;
+        const Json* schemes = nullptr;
+        if (!List(root, "maps", top, true, maps)) return nullptr;
+        for (std::size_t m = 0; m < maps->size(); ++m)
+            if (!ReadMap(*asset, (*maps)[m], m)) return nullptr;
+        if (!List(root, "controlSchemes", top, false, schemes)) return nullptr;
+        for (std::size_t i = 0; i < schemes->size(); ++i)
+            if (!ReadScheme(*asset, (*schemes)[i], i)) return nullptr;
         return asset;
     }
+    const Problem& Fault() const { return problem_; }
 
 private:
-    void UseId(const std::string& id, const std::string& where) {
-        if (id.empty()) return;
-        if (!ids_.insert(Lower(id)).second) Fail(where, "id " + Quoted(id) + " is used twice");
+    bool Fail(const std::string& where, const std::string& what) { return problem_.Fail(where, what); }
+
+    // out: the value, or null when it is absent and not required.
+    bool Field(const Json& obj, const char* key, Json::value_t type, bool required, const std::string& where,
+               const Json*& out) {
+        out = nullptr;
+        const auto it = obj.find(key);
+        if (it == obj.end()) return !required || Fail(where, std::string("\"") + key + "\" is missing");
+        const bool ok = type == Json::value_t::number_integer ? it->is_number_integer() : it->type() == type;
+        if (!ok) return Fail(where, std::string("\"") + key + "\" has the wrong type");
+        out = &*it;
+        return true;
     }
 
-    void ReadMap(InputActionAsset& asset, const Json& jm, std::size_t index) {
+    bool Text(const Json& obj, const char* key, const std::string& where, bool required, std::string& out) {
+        const Json* v = nullptr;
+        if (!Field(obj, key, Json::value_t::string, required, where, v)) return false;
+        out = v ? v->get<std::string>() : std::string();
+        return true;
+    }
+
+    bool Flag(const Json& obj, const char* key, const std::string& where, bool& out) {
+        const Json* v = nullptr;
+        if (!Field(obj, key, Json::value_t::boolean, false, where, v)) return false;
+        out = v && v->get<bool>();
+        return true;
+    }
+
+    // out: the list, or an empty one when it is absent and not required.
+    bool List(const Json& obj, const char* key, const std::string& where, bool required, const Json*& out) {
+        static const Json empty = Json::array();
+        if (!Field(obj, key, Json::value_t::array, required, where, out)) return false;
+        if (!out) out = &empty;
+        return true;
+    }
+
+    bool RequireObject(const Json& j, const std::string& where) {
+        return j.is_object() || Fail(where, "is not an object");
+    }
+
+    bool CheckModifierList(const std::string& text, const char* what, const std::string& where) {
+        const std::string fault = ModifierListFault(text);
+        return fault.empty() || Fail(where, std::string(what) + " " + Quoted(text) + " " + fault);
+    }
+
+    bool CheckPath(const std::string& path, const std::string& at) {
+        const auto parsed = InputControlPath::Parse(path);
+        return parsed || Fail(at, "path " + Quoted(path) + " is not a control path: " + parsed.Error());
+    }
+
+    bool UseId(const std::string& id, const std::string& where) {
+        return id.empty() || ids_.insert(Lower(id)).second ||
+               Fail(where, "id " + Quoted(id) + " is used twice");
+    }
+
+    bool ReadMap(InputActionAsset& asset, const Json& jm, std::size_t index) {
         std::string where = "map " + std::to_string(index + 1);
-        RequireObject(jm, where);
-        const std::string name = Text(jm, "name", where, true);
-        if (name.empty()) Fail(where, "\"name\" is empty");
+        std::string name, id;
+        if (!RequireObject(jm, where) || !Text(jm, "name", where, true, name)) return false;
+        if (name.empty()) return Fail(where, "\"name\" is empty");
         where = "map " + Quoted(name);
-        if (asset.FindActionMap(name)) Fail(where, "the name is used twice");
-        const std::string id = Text(jm, "id", where);
-        UseId(id, where);
+        if (asset.FindActionMap(name)) return Fail(where, "the name is used twice");
+        if (!Text(jm, "id", where, false, id) || !UseId(id, where)) return false;
         InputActionMap& map = asset.AddActionMap(name, id);
 
-        const Json& actions = List(jm, "actions", where, false);
-        for (std::size_t a = 0; a < actions.size(); ++a)
-            ReadAction(map, actions[a], where + ", action " + std::to_string(a + 1));
+        const Json* actions = nullptr;
+        if (!List(jm, "actions", where, false, actions)) return false;
+        for (std::size_t a = 0; a < actions->size(); ++a)
+            if (!ReadAction(map, (*actions)[a], where + ", action " + std::to_string(a + 1))) return false;
 
-        const Json& bindings = List(jm, "bindings", where, false);
+        const Json* bindings = nullptr;
+        if (!List(jm, "bindings", where, false, bindings)) return false;
         std::string compositeAction; // the action of the composite the following parts belong to
-        for (std::size_t b = 0; b < bindings.size(); ++b) {
+        for (std::size_t b = 0; b < bindings->size(); ++b) {
             const std::string at = where + ", binding " + std::to_string(b + 1);
-            RequireObject(bindings[b], at);
-            InputBinding binding = ReadBinding(bindings[b], at);
+            InputBinding binding;
+            if (!RequireObject((*bindings)[b], at) || !ReadBinding((*bindings)[b], at, binding)) return false;
             if (!map.FindAction(binding.action))
-                Fail(at, "action " + Quoted(binding.action) + " is not in the map");
+                return Fail(at, "action " + Quoted(binding.action) + " is not in the map");
             if (binding.isComposite) {
                 if (!KnownComposite(CompositeType(binding.path)))
-                    Fail(at, "composite " + Quoted(binding.path) + " is unknown");
+                    return Fail(at, "composite " + Quoted(binding.path) + " is unknown");
                 compositeAction = binding.action;
             } else if (binding.isPartOfComposite) {
                 if (compositeAction.empty())
-                    Fail(at, "part " + Quoted(binding.name) + " follows no composite");
+                    return Fail(at, "part " + Quoted(binding.name) + " follows no composite");
                 if (!SameIgnoringCase(compositeAction, binding.action))
-                    Fail(at, "part " + Quoted(binding.name) + " names another action than its composite");
+                    return Fail(at,
+                                "part " + Quoted(binding.name) + " names another action than its composite");
                 if (!KnownPart(binding.name))
-                    Fail(at, "part " + Quoted(binding.name) + " is not up, down, left or right");
-                CheckPath(binding.path, at);
+                    return Fail(at, "part " + Quoted(binding.name) + " is not up, down, left or right");
+                if (!CheckPath(binding.path, at)) return false;
             } else {
                 compositeAction.clear();
-                CheckPath(binding.path, at);
+                if (!CheckPath(binding.path, at)) return false;
             }
             map.AddBinding(std::move(binding));
         }
+        return true;
     }
 
-    void ReadAction(InputActionMap& map, const Json& ja, const std::string& at) {
-        RequireObject(ja, at);
+    bool ReadAction(InputActionMap& map, const Json& ja, const std::string& at) {
         InputAction::Settings s;
-        s.name = Text(ja, "name", at, true);
-        if (s.name.empty()) Fail(at, "\"name\" is empty");
+        if (!RequireObject(ja, at) || !Text(ja, "name", at, true, s.name)) return false;
+        if (s.name.empty()) return Fail(at, "\"name\" is empty");
         const std::string where = "map " + Quoted(map.Name()) + ", action " + Quoted(s.name);
-        if (map.FindAction(s.name)) Fail(where, "the name is used twice");
-        const std::string type = Text(ja, "type", where, true);
+        if (map.FindAction(s.name)) return Fail(where, "the name is used twice");
+        std::string type;
+        if (!Text(ja, "type", where, true, type)) return false;
         if (type == "Value")
             s.type = InputActionType::Value;
         else if (type == "Button")
@@ -183,82 +223,75 @@ private:
         else if (type == "PassThrough")
             s.type = InputActionType::PassThrough;
         else
-            Fail(where, "type " + Quoted(type) + " is not \"Value\", \"Button\" or \"PassThrough\"");
-        s.id = Text(ja, "id", where);
-        UseId(s.id, where);
-        s.expectedControlType = Text(ja, "expectedControlType", where);
-        s.processors = Text(ja, "processors", where);
-        s.interactions = Text(ja, "interactions", where);
-        CheckModifierList(s.processors, "processors", where);
-        CheckModifierList(s.interactions, "interactions", where);
-        s.initialStateCheck = Flag(ja, "initialStateCheck", where);
+            return Fail(where, "type " + Quoted(type) + " is not \"Value\", \"Button\" or \"PassThrough\"");
+        const bool ok = Text(ja, "id", where, false, s.id) && UseId(s.id, where) &&
+                        Text(ja, "expectedControlType", where, false, s.expectedControlType) &&
+                        Text(ja, "processors", where, false, s.processors) &&
+                        Text(ja, "interactions", where, false, s.interactions) &&
+                        CheckModifierList(s.processors, "processors", where) &&
+                        CheckModifierList(s.interactions, "interactions", where) &&
+                        Flag(ja, "initialStateCheck", where, s.initialStateCheck);
+        if (!ok) return false;
         map.AddAction(std::move(s));
+        return true;
     }
 
-    InputBinding ReadBinding(const Json& jb, const std::string& at) {
-        InputBinding b;
-        b.name = Text(jb, "name", at);
-        b.id = Text(jb, "id", at);
-        UseId(b.id, at);
-        b.path = Text(jb, "path", at, true);
-        b.interactions = Text(jb, "interactions", at);
-        b.processors = Text(jb, "processors", at);
-        CheckModifierList(b.interactions, "interactions", at);
-        CheckModifierList(b.processors, "processors", at);
-        b.groups = Text(jb, "groups", at);
-        b.action = Text(jb, "action", at, true);
-        b.isComposite = Flag(jb, "isComposite", at);
-        b.isPartOfComposite = Flag(jb, "isPartOfComposite", at);
+    bool ReadBinding(const Json& jb, const std::string& at, InputBinding& b) {
+        const bool ok =
+            Text(jb, "name", at, false, b.name) && Text(jb, "id", at, false, b.id) && UseId(b.id, at) &&
+            Text(jb, "path", at, true, b.path) && Text(jb, "interactions", at, false, b.interactions) &&
+            Text(jb, "processors", at, false, b.processors) &&
+            CheckModifierList(b.interactions, "interactions", at) &&
+            CheckModifierList(b.processors, "processors", at) && Text(jb, "groups", at, false, b.groups) &&
+            Text(jb, "action", at, true, b.action) && Flag(jb, "isComposite", at, b.isComposite) &&
+            Flag(jb, "isPartOfComposite", at, b.isPartOfComposite);
+        if (!ok) return false;
         if (b.isComposite && b.isPartOfComposite)
-            Fail(at, "a binding cannot be a composite and a part at once");
-        return b;
+            return Fail(at, "a binding cannot be a composite and a part at once");
+        return true;
     }
 
-    static void CheckPath(const std::string& path, const std::string& at) {
-        if (const auto parsed = InputControlPath::Parse(path); !parsed)
-            Fail(at, "path " + Quoted(path) + " is not a control path: " + parsed.Error());
-    }
-
-    void ReadScheme(InputActionAsset& asset, const Json& js, std::size_t index) {
+    bool ReadScheme(InputActionAsset& asset, const Json& js, std::size_t index) {
         std::string where = "control scheme " + std::to_string(index + 1);
-        RequireObject(js, where);
         InputControlScheme scheme;
-        scheme.name = Text(js, "name", where, true);
-        if (scheme.name.empty()) Fail(where, "\"name\" is empty");
+        if (!RequireObject(js, where) || !Text(js, "name", where, true, scheme.name)) return false;
+        if (scheme.name.empty()) return Fail(where, "\"name\" is empty");
         where = "control scheme " + Quoted(scheme.name);
-        if (asset.FindControlSchemeIndex(scheme.name) >= 0) Fail(where, "the name is used twice");
-        scheme.bindingGroup = Text(js, "bindingGroup", where);
+        if (asset.FindControlSchemeIndex(scheme.name) >= 0) return Fail(where, "the name is used twice");
+        if (!Text(js, "bindingGroup", where, false, scheme.bindingGroup)) return false;
         if (scheme.bindingGroup.empty()) scheme.bindingGroup = scheme.name;
-        const Json& devices = List(js, "devices", where, false);
-        for (std::size_t d = 0; d < devices.size(); ++d) {
+        const Json* devices = nullptr;
+        if (!List(js, "devices", where, false, devices)) return false;
+        for (std::size_t d = 0; d < devices->size(); ++d) {
             const std::string at = where + ", device " + std::to_string(d + 1);
-            RequireObject(devices[d], at);
+            const Json& jd = (*devices)[d];
             InputControlScheme::Device device;
-            device.devicePath = Text(devices[d], "devicePath", at, true);
-            device.isOptional = Flag(devices[d], "isOptional", at);
-            device.isOR = Flag(devices[d], "isOR", at);
-            CheckPath(device.devicePath, at);
+            const bool ok = RequireObject(jd, at) && Text(jd, "devicePath", at, true, device.devicePath) &&
+                            Flag(jd, "isOptional", at, device.isOptional) &&
+                            Flag(jd, "isOR", at, device.isOR) && CheckPath(device.devicePath, at);
+            if (!ok) return false;
             scheme.devices.push_back(std::move(device));
         }
         asset.AddControlScheme(std::move(scheme));
+        return true;
     }
 
+    Problem problem_;
     std::set<std::string> ids_;
 };
 
 } // namespace
 
-std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, std::string* error) {
-    try {
-        auto asset = Builder().Build(text);
-        if (error) error->clear();
-        return asset;
-    } catch (const BadAsset& bad) {
-        const std::string line = "Input actions: " + bad.what;
-        Log::Error(line);
-        if (error) *error = line;
-        return nullptr;
+InputActionAssetResult InputActionAsset::FromJson(std::string_view text) {
+    Reader reader;
+    InputActionAssetResult result;
+    result.asset = reader.Read(text);
+    if (reader.Fault().Found()) {
+        result.asset.reset();
+        result.error = "Input actions: " + reader.Fault().What();
+        Log::Error(result.error);
     }
+    return result;
 }
 
 InputActionAsset::InputActionAsset(std::string name) : name_(std::move(name)) {}

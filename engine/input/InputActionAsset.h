@@ -1,6 +1,7 @@
 #pragma once
 // An action asset: maps of actions with their bindings, and control schemes, built at run time from a
-// JSON text. A malformed text yields no asset and one error line naming what is wrong.
+// JSON text. A malformed text, or one nested deeper than MaxRecordJsonDepth, yields no asset and one error
+// line naming what is wrong.
 //
 // The text: { "version": 1, "name": ..., "maps": [ { "name", "id", "actions": [ { "name", "type"
 // ("Value" | "Button" | "PassThrough"), "id", "expectedControlType", "processors", "interactions",
@@ -18,10 +19,16 @@
 
 namespace engine {
 
+class InputActionAsset;
+
+struct InputActionAssetResult {
+    std::unique_ptr<InputActionAsset> asset; // null when the text is bad
+    std::string error;                       // one line, also logged; empty when the asset was built
+};
+
 class InputActionAsset {
 public:
-    // Null on malformed text; the reason goes to the error log and, when asked for, to error.
-    static std::unique_ptr<InputActionAsset> FromJson(std::string_view text, std::string* error = nullptr);
+    static InputActionAssetResult FromJson(std::string_view text);
 
     explicit InputActionAsset(std::string name = {});
     ~InputActionAsset();

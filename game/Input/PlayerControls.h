@@ -1,8 +1,8 @@
 #pragma once
 // The game's input actions: the maps "Player" and "UI" and five control schemes, built from the JSON
-// text in PlayerControls.cpp, with typed access to every map and action. The wrapper owns the asset;
-// destroying the wrapper (or Dispose) frees it. Only Player/"TouchPosition" drives the game (taps on the
-// room); the rest is built and enabled with it.
+// text of PlayerControls.inputactions.json (built into the game), with typed access to every map and
+// action. The wrapper owns the asset; destroying the wrapper (or Dispose) frees it. Only
+// Player/"TouchPosition" drives the game (taps on the room); the rest is built and enabled with it.
 #include <memory>
 #include <optional>
 #include <string>

@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (engine::Log::SetStderrEnabled(false), true); // refusals are logged on purpose
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    auto asset = engine::InputActionAsset::FromJson(text, &error);
+    auto [asset, error] = engine::InputActionAsset::FromJson(text);
     if (!asset) {
         if (error.empty()) std::abort(); // a refusal always says why
         return 0;

@@ -48,8 +48,7 @@ seed settings_file not-an-object '[1,2,3]'
 seed settings_file deep "$(nested 30000)"
 
 mkdir -p "$out/corpus/input_asset"
-sed -n '/R"json(/,/)json"/p' game/Input/PlayerControls.cpp | sed '1s/.*R"json(//; $s/)json".*//' \
-    > "$out/corpus/input_asset/player-controls"
+cp game/Input/PlayerControls.inputactions.json "$out/corpus/input_asset/player-controls"
 seed input_asset minimal '{"maps":[{"name":"M","actions":[{"name":"A","type":"Button"}],"bindings":[{"path":"<Keyboard>/space","action":"A"}]}]}'
 seed input_asset composite '{"maps":[{"name":"M","actions":[{"name":"Move","type":"Value"}],"bindings":[{"name":"WASD","path":"2DVector","action":"Move","isComposite":true},{"name":"up","path":"<Keyboard>/w","action":"Move","isPartOfComposite":true}]}],"controlSchemes":[{"name":"Keyboard","bindingGroup":"Keyboard","devices":[{"devicePath":"<Keyboard>","isOptional":false,"isOR":false}]}]}'
 seed input_asset deep "$(nested 30000)"

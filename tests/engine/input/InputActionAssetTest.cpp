@@ -37,8 +37,7 @@ struct BadCase {
 } // namespace
 
 TEST(InputActionAsset, ValidTextBuildsEveryPiece) {
-    std::string error = "unset";
-    auto asset = InputActionAsset::FromJson(Valid, &error);
+    auto [asset, error] = InputActionAsset::FromJson(Valid);
     ASSERT_TRUE(asset) << error;
     EXPECT_TRUE(error.empty());
     EXPECT_EQ(asset->Name(), "Test");
@@ -66,6 +65,9 @@ TEST(InputActionAsset, MalformedTextIsReportedNotBuilt) {
     const std::string v = Valid;
     const BadCase cases[] = {
         {"not json", "{\"maps\": [", "not valid JSON"},
+        // Past the depth any asset needs, refused before the parser builds anything.
+        {"nested too deep", "{\"maps\":[],\"junk\":" + std::string(40, '[') + std::string(40, ']') + "}",
+         "nests deeper than 32 levels"},
         {"top level not an object", "[1,2]", "not an object"},
         {"nested deeper than any asset",
          "{\"maps\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nests deeper"},
@@ -99,8 +101,8 @@ TEST(InputActionAsset, MalformedTextIsReportedNotBuilt) {
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.label);
         logged.clear();
-        std::string error;
-        EXPECT_EQ(InputActionAsset::FromJson(c.text, &error), nullptr);
+        const auto [asset, error] = InputActionAsset::FromJson(c.text);
+        EXPECT_EQ(asset, nullptr);
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(logged, error);
     }
