@@ -53,7 +53,7 @@
 #include "scenes/Scenes.h"
 #include "tests/e2e/ComputerPlay.h"
 #include "tests/e2e/SeededSave.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
@@ -348,7 +348,7 @@ public:
 
     engine::World world;
     RecordingBackend recorder;
-    tools::ScriptedPlayer player;
+    testsupport::ScriptedPlayer player;
 
 private:
     std::string dir_;

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           nlohmann-json3-dev libcurl4-openssl-dev libicu-dev fonts-dejavu-core
-          googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
+          googletest libgtest-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
           clang libclang-rt-14-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do

@@ -35,7 +35,7 @@ bool ProgrammerErrorsStop();
 void ProgrammerError(std::string_view what, SourcePlace where = SourcePlace::current());
 [[noreturn]] void FatalProgrammerError(std::string_view what, SourcePlace where = SourcePlace::current());
 
-// The readable name of a type, for the messages ("game::PayApp", not a mangled name).
+// The readable name of a type, for the messages ("PayApp", "engine::Label", not a mangled name).
 std::string TypeName(const std::type_info& type);
 
 } // namespace engine

@@ -39,16 +39,19 @@ Canvas* RectTransform::GetCanvas() const {
     return Owner().GetComponentInParent<Canvas>();
 }
 
-void RectTransform::ComputeFrom(const UiRect& pr, const UiMapping& pm, UiRect& rect, UiMapping& map) const {
-    const Vec2 aMin{pr.xMin + anchorMin.x * pr.width, pr.yMin + anchorMin.y * pr.height};
-    const Vec2 aMax{pr.xMin + anchorMax.x * pr.width, pr.yMin + anchorMax.y * pr.height};
+void RectTransform::ComputeFrom(const UiRect& parentRect, const UiMapping& parentMap, UiRect& rect,
+                                UiMapping& map) const {
+    const Vec2 aMin{parentRect.xMin + anchorMin.x * parentRect.width,
+                    parentRect.yMin + anchorMin.y * parentRect.height};
+    const Vec2 aMax{parentRect.xMin + anchorMax.x * parentRect.width,
+                    parentRect.yMin + anchorMax.y * parentRect.height};
     const Vec2 size{aMax.x - aMin.x + sizeDelta.x, aMax.y - aMin.y + sizeDelta.y};
     const Vec2 anchorRef{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
     const Vec2 pivotInParent = anchorRef + anchoredPosition;
     rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Vec3 s = Owner().LocalScale();
-    map.offset = pm.Apply(pivotInParent);
-    map.scale = {pm.scale.x * s.x, pm.scale.y * s.y};
+    map.offset = parentMap.Apply(pivotInParent);
+    map.scale = {parentMap.scale.x * s.x, parentMap.scale.y * s.y};
 }
 
 namespace {
@@ -57,10 +60,10 @@ void Compute(const RectTransform& t, UiRect& rect, UiMapping& map) {
         c->RootRect(rect, map);
         return;
     }
-    UiRect pr;
-    UiMapping pm;
-    if (const RectTransform* p = t.ParentRect()) Compute(*p, pr, pm);
-    t.ComputeFrom(pr, pm, rect, map);
+    UiRect parentRect;
+    UiMapping parentMap;
+    if (const RectTransform* p = t.ParentRect()) Compute(*p, parentRect, parentMap);
+    t.ComputeFrom(parentRect, parentMap, rect, map);
 }
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/House/PlayerMovement.h"
 #include "scenes/Room.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace e2etest {
 
@@ -19,7 +19,7 @@ inline bool ShownByGroups(const engine::World& world, const std::string& name) {
 
 // Taps the desk until the character sits there and the screen has opened (a character restored at the
 // desk stands up on the first tap and sits down on the next).
-inline bool SitAtComputer(engine::World& world, tools::ScriptedPlayer& player) {
+inline bool SitAtComputer(engine::World& world, testsupport::ScriptedPlayer& player) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (ShownByGroups(world, scenes::ComputerScreenName)) return true;
         engine::SceneObject* desk = world.FindByName(scenes::DeskName);
@@ -37,7 +37,7 @@ inline bool SitAtComputer(engine::World& world, tools::ScriptedPlayer& player) {
 
 // Opens the app ("Vidnook", "Walloo", "Shop") from its desktop icon, closing a window that covers it,
 // then taps `tab` ("Home", "Analytics", "Monetize") when one is given.
-inline bool OpenComputerApp(engine::World& world, tools::ScriptedPlayer& player, const std::string& app,
+inline bool OpenComputerApp(engine::World& world, testsupport::ScriptedPlayer& player, const std::string& app,
                             const std::string& tab = "") {
     if (!SitAtComputer(world, player)) return false;
     for (const char* other : {"Vidnook", "Walloo", "Shop"}) {

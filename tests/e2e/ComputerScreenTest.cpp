@@ -31,7 +31,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
     std::shared_ptr<engine::FakeClock> clock;
     TempSaveFolder dir;
     engine::World world;
-    tools::ScriptedPlayer player{world};
+    testsupport::ScriptedPlayer player{world};
 };
 
 TEST_F(ComputerScreenGame, DeskOpensTheScreenSearchFindsAnAppWindowsOpenAloneShutdownLeaves) {

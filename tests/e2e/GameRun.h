@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/Data/GameManager.h"
 #include "scenes/Scenes.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace e2etest {
 
@@ -28,7 +28,7 @@ inline bool PlayFromTitle(engine::World& world, tools::ScriptedPlayer& player) {
 
 struct GameRun {
     engine::World world;
-    tools::ScriptedPlayer player;
+    testsupport::ScriptedPlayer player;
 
     explicit GameRun(float frameSeconds = 1.0f / 60.0f) : player(world, 1280, 720, frameSeconds) {
         scenes::RegisterScenes(world);

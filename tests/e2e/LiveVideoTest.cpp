@@ -29,7 +29,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int ChatMessages(engine::World& world) {
 }
 
 // Pictures go to FLATCAST_SHOTS when it is set, so a person can look at them.
-void Shot(tools::ScriptedPlayer& player, const std::string& name) {
+void Shot(testsupport::ScriptedPlayer& player, const std::string& name) {
     if (const char* dir = std::getenv("FLATCAST_SHOTS")) player.Screenshot(std::string(dir) + "/" + name);
 }
 
@@ -79,7 +79,7 @@ protected:
     std::vector<std::string> log;
     int sink = 0;
     engine::World world;
-    tools::ScriptedPlayer player{world, 1280, 720, 1.0f / 30.0f};
+    testsupport::ScriptedPlayer player{world, 1280, 720, 1.0f / 30.0f};
 };
 
 TEST_F(LiveVideoGame, TenSecondVideoFromThePostPageToTheCooldown) {

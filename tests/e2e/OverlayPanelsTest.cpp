@@ -27,7 +27,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/support/LoopbackHttpServer.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/House/CameraFollow.h"
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(RoomCamera, TheFirstRoomFrameShowsTheCameraWhereFollowingPutsIt) {
         engine::SettingsStore::ResetForTests(dir.path);
         {
             engine::World world;
-            tools::ScriptedPlayer player{world};
+            testsupport::ScriptedPlayer player{world};
             scenes::RegisterScenes(world);
             world.LoadScene(scenes::TitleSceneName);
             player.Step(2);

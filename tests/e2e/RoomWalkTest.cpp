@@ -24,7 +24,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class RoomRun : public ::testing::Test {
 protected:
     TempSaveFolder dir;
     engine::World world;
-    tools::ScriptedPlayer player{world};
+    testsupport::ScriptedPlayer player{world};
 
     void SetUp() override {
         engine::Files::SetPersistentDataPath(dir.path);

@@ -15,7 +15,7 @@
 #include "game/UI/StartScene.h"
 #include "scenes/Scenes.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
 
     TempSaveFolder saves;
     engine::World world;
-    tools::ScriptedPlayer player{world};
+    testsupport::ScriptedPlayer player{world};
     engine::NullAudioMixer* mixer = nullptr;
 };
 

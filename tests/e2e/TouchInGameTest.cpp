@@ -14,7 +14,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 TEST(TouchInGame, OneTapIsOneReportAtTheTappedPixel) {
     TempSaveFolder dir;
@@ -23,7 +23,7 @@ TEST(TouchInGame, OneTapIsOneReportAtTheTappedPixel) {
     engine::SettingsStore::ResetForTests(dir.path);
     engine::Input::Reset();
     engine::World world;
-    tools::ScriptedPlayer player{world};
+    testsupport::ScriptedPlayer player{world};
     engine::Input::Install(world);
     scenes::RegisterScenes(world);
     ASSERT_TRUE(e2etest::PlayFromTitle(world, player));

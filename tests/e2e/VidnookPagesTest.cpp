@@ -19,7 +19,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ protected:
 
     TempSaveFolder dir;
     engine::World world;
-    tools::ScriptedPlayer player{world};
+    testsupport::ScriptedPlayer player{world};
     Monetization* monetization = nullptr;
 };
 

@@ -17,7 +17,7 @@
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/SeededSave.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 

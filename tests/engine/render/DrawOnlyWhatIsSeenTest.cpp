@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 using namespace engine;
 
@@ -83,7 +83,7 @@ struct Stage {
     std::unique_ptr<SdlRenderBackend> real = SdlRenderBackend::CreateOffscreen(W, H);
     CountingBackend backend{*real};
     World world;
-    tools::ScriptedPlayer player{world, backend};
+    testsupport::ScriptedPlayer player{world, backend};
     SceneObject* canvas = nullptr;
 
     Stage() {

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 using namespace engine;
 
@@ -58,7 +58,7 @@ TEST(SpriteRenderers, WorldBoundsFollowPivotScaleAndMirroring) {
 
 struct Scene {
     World world;
-    tools::ScriptedPlayer player{world, 320, 180};
+    testsupport::ScriptedPlayer player{world, 320, 180};
     Camera* camera = nullptr;
     Scene() {
         SceneObject* c = world.CreateObject("Cam");

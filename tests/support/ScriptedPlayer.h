@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 
-namespace tools {
+namespace testsupport {
 
 class ScriptedPlayer {
 public:
@@ -200,4 +200,4 @@ private:
     std::vector<Op> pending_;
 };
 
-} // namespace tools
+} // namespace testsupport
