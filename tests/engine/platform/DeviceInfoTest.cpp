@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/sdl/SdlDeviceInfo.h"
 
 using engine::NetworkInterfaceState;
@@ -14,9 +16,15 @@ TEST(SdlDeviceInfo, BatteryLevelIsNegativeWhenUnknown) {
     EXPECT_FLOAT_EQ(SdlDeviceInfo::LevelFromPercent(0, true), 0.0f);
     EXPECT_FLOAT_EQ(SdlDeviceInfo::LevelFromPercent(37, true), 0.37f);
     EXPECT_FLOAT_EQ(SdlDeviceInfo::LevelFromPercent(100, true), 1.0f);
-    // A live reading is either unknown or a level.
+    EXPECT_FLOAT_EQ(SdlDeviceInfo::LevelFromPercent(140, true), 1.0f);
+    // The live reading is the system's whole percent through the same mapping: exactly -1 without a
+    // battery, else a hundredth from 0 to 1 (a raw percent or a fraction of its own would fail here).
     const float live = SdlDeviceInfo().BatteryLevel();
-    EXPECT_TRUE(live < 0.0f || (live >= 0.0f && live <= 1.0f)) << live;
+    if (live != -1.0f) {
+        const int percent = static_cast<int>(std::lround(live * 100.0f));
+        EXPECT_TRUE(percent >= 0 && percent <= 100) << live;
+        EXPECT_EQ(live, SdlDeviceInfo::LevelFromPercent(percent, true)) << live;
+    }
 }
 
 TEST(SdlDeviceInfo, ReachabilityFromTheInterfacesThatAreUp) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/WorkerPool.h"
@@ -155,21 +156,27 @@ TEST_F(TutorialFixture, PhasesFollowEachOtherOnTimeAndTheMarkIsSavedAsTheWalkBeg
     EXPECT_TRUE(Locked());
     EXPECT_FALSE(HoldButtonsShown());
 
-    // One character per 0.05 s from 2.5 s on; each wait may end up to a frame late.
-    struct Typed {
-        double at;
-        std::size_t chars;
-    };
-    for (Typed row : {Typed{2.49, 0}, Typed{2.535, 1}, Typed{2.595, 2}, Typed{3.30, 13}, Typed{3.75, 19}}) {
-        RunTo(started, row.at);
-        const std::string line = TutorialManager::introLine;
-        if (row.chars == 19) {
-            EXPECT_EQ(mood->text, line) << "at " << row.at;
-        } else {
-            EXPECT_GE(mood->text.size(), row.chars) << "at " << row.at;
-            EXPECT_LT(mood->text.size(), row.chars + 4) << "at " << row.at;
-            EXPECT_EQ(mood->text, line.substr(0, mood->text.size()));
-        }
+    // One character per 0.05 s from 2.5 s on: each character comes a full wait after the one before,
+    // and at most a frame later, so the line never rushes nor falls behind by more than a frame each.
+    const std::string line = TutorialManager::introLine;
+    RunTo(started, 2.49);
+    EXPECT_EQ(mood->text, "");
+    std::vector<double> shownAt; // the game time each character first showed
+    while (mood->text.size() < line.size() && engine::Time::SinceStart() - started < 4.0) {
+        Frame();
+        ASSERT_LE(mood->text.size(), shownAt.size() + 1) << "two characters in one frame";
+        ASSERT_EQ(mood->text, line.substr(0, mood->text.size()));
+        if (mood->text.size() > shownAt.size()) shownAt.push_back(engine::Time::SinceStart() - started);
+    }
+    ASSERT_EQ(shownAt.size(), line.size());
+    // The intro's earlier waits may each have ended a frame late too.
+    EXPECT_GE(shownAt.front(), 2.5 - 1e-4);
+    EXPECT_LE(shownAt.front(), 2.535);
+    EXPECT_LE(shownAt.back(), 3.75);
+    for (std::size_t i = 1; i < shownAt.size(); ++i) {
+        const double gap = shownAt[i] - shownAt[i - 1];
+        EXPECT_GE(gap, 0.05 - 1e-4) << "character " << i;
+        EXPECT_LE(gap, 0.05 + Tick + 1e-4) << "character " << i;
     }
     EXPECT_EQ(mood->color.a, 1.0f);
     RunTo(started, 7.8);

@@ -180,12 +180,18 @@ TEST_F(ProfileTest, TheInboxOffersSponsorshipsOnlyOnceTheyHaveUnlocked) {
 }
 
 TEST_F(ProfileTest, AGonePageHearsNoMoreEvents) {
+    const std::size_t unlocked = Monetization::OnSponsorshipsUnlocked.Count();
+    const std::size_t reset = Monetization::OnSponsorshipProgressReset.Count();
     Build();
+    EXPECT_EQ(Monetization::OnSponsorshipsUnlocked.Count(), unlocked + 1);
+    EXPECT_EQ(Monetization::OnSponsorshipProgressReset.Count(), reset + 1);
     world.Destroy(page);
     world.Step(0.02f);
+    EXPECT_EQ(Monetization::OnSponsorshipsUnlocked.Count(), unlocked) << "the page still listens";
+    EXPECT_EQ(Monetization::OnSponsorshipProgressReset.Count(), reset) << "the page still listens";
+    // A handler left behind would run on the freed page here (the sanitizers see it).
     Monetization::OnSponsorshipsUnlocked.Raise();
     Monetization::OnSponsorshipProgressReset.Raise();
-    SUCCEED() << "nothing reached the destroyed page";
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // offline or resumed by the clock, with every figure from the file taken with care.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/core/WorkerPool.h"
@@ -15,6 +17,7 @@
 #include "game/Data/GameManager.h"
 #include "game/Data/SaveSystem.h"
 #include "game/PC/VidnookApp/PostButton.h"
+#include "game/PC/VidnookApp/VideoConfigs.h"
 #include "game/Saving/SaveSteps.h"
 #include "tests/game/Data/SaveTestSupport.h"
 #include "tests/game/PC/VidnookApp/PostPanelFixture.h"
@@ -330,7 +333,10 @@ TEST_F(VideoSessionFixture, FiguresAtTheTopOfTheRangeSaturate) {
     r.StartingTotalSubs = Max;
     panel->RestoreOfflineSessionIfAny();
     EXPECT_EQ(panel->DisplayedViews(), Max);
-    EXPECT_GE(panel->DisplayedSubs(), 0);
+    // The row's share of the saturated views: neither wrapped below zero nor stuck at nothing.
+    const double share = static_cast<double>(VideoConfigs::configs[2].subRate) * Max;
+    ASSERT_GT(share, 1.0);
+    EXPECT_NEAR(panel->DisplayedSubs(), share, share * 1e-6 + 1.0);
 }
 
 TEST_F(VideoSessionFixture, NegativeStoredCountsGiveNoCredit) {
@@ -347,22 +353,37 @@ TEST_F(VideoSessionFixture, NegativeStoredCountsGiveNoCredit) {
 }
 
 // The live panel's progress save at quit comes after the game manager's own; it must be on disk when the
-// quit returns, even with a slow disk.
-class SlowWrites : public SaveFileOps {
+// quit returns, even with a slow disk. The seam makes the disk slow without a clock: once armed, a write
+// starts only after the quit has asked for its last save, so a quit that did not wait for its writes
+// would return before they were done.
+class HeldWrites : public SaveFileOps {
 public:
     bool WriteAllText(const std::string& path, const std::string& text) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        const std::uint64_t until = holdUntil.load();
+        while (until && SaveSystem::LastRequested() < until && !open.load())
+            std::this_thread::yield();
         return SaveFileOps::WriteAllText(path, text);
     }
+    std::atomic<std::uint64_t> holdUntil{0};
+    std::atomic<bool> open{false}; // lets a held write go, whatever was asked
 };
 
 TEST_F(VideoSessionFixture, TheProgressSavedAtQuitIsOnDiskWhenTheQuitReturns) {
-    TempSaveFolder slow(std::make_shared<SlowWrites>());
+    auto held = std::make_shared<HeldWrites>();
+    TempSaveFolder folder(held);
     BuildGame();
     Post(5);
     StepSeconds(4);
+    ASSERT_TRUE(SaveSystem::Flush(std::chrono::seconds(10)));
+    // The quit asks for two saves: the game manager's, then the live panel's with the video's progress.
+    held->holdUntil = SaveSystem::LastRequested() + 2;
     world.SendQuit();
-    auto disk = SaveDataFromText(slow.Read("saveData.json"));
+    const std::uint64_t requested = SaveSystem::LastRequested();
+    const std::uint64_t written = SaveSystem::LastWritten();
+    auto disk = SaveDataFromText(folder.Read("saveData.json"));
+    held->open = true;
+    EXPECT_EQ(requested, held->holdUntil.load());
+    EXPECT_EQ(written, requested) << "the quit returned before its saves were written";
     ASSERT_TRUE(disk);
     EXPECT_TRUE(disk->VideoSession.IsActive);
     EXPECT_NEAR(disk->VideoSession.ElapsedTime, 4.0f, 0.06f);
