@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 using namespace engine;
 
@@ -87,7 +87,7 @@ TEST(OpaqueWhereOpaque, ASlicedPanelBlendsOnlyItsCorners) {
     auto backend = SdlRenderBackend::CreateOffscreen(W, H);
     ASSERT_NE(backend, nullptr);
     World world;
-    tools::ScriptedPlayer player{world, *backend};
+    testsupport::ScriptedPlayer player{world, *backend};
     SceneObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     SceneObject* o = world.CreateObject("Card", canvas);
