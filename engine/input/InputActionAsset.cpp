@@ -282,16 +282,15 @@ private:
 
 } // namespace
 
-InputActionAssetResult InputActionAsset::FromJson(std::string_view text) {
+Result<std::unique_ptr<InputActionAsset>> InputActionAsset::FromJson(std::string_view text) {
     Reader reader;
-    InputActionAssetResult result;
-    result.asset = reader.Read(text);
+    std::unique_ptr<InputActionAsset> asset = reader.Read(text);
     if (reader.Fault().Found()) {
-        result.asset.reset();
-        result.error = "Input actions: " + reader.Fault().What();
-        Log::Error(result.error);
+        const std::string line = "Input actions: " + reader.Fault().What();
+        Log::Error(line);
+        return Fail(line);
     }
-    return result;
+    return asset;
 }
 
 InputActionAsset::InputActionAsset(std::string name) : name_(std::move(name)) {}

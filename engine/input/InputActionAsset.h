@@ -14,21 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputControlScheme.h"
 
 namespace engine {
 
-class InputActionAsset;
-
-struct InputActionAssetResult {
-    std::unique_ptr<InputActionAsset> asset; // null when the text is bad
-    std::string error;                       // one line, also logged; empty when the asset was built
-};
-
 class InputActionAsset {
 public:
-    static InputActionAssetResult FromJson(std::string_view text);
+    // The asset, or the line naming what is wrong (also logged as an error).
+    static Result<std::unique_ptr<InputActionAsset>> FromJson(std::string_view text);
 
     explicit InputActionAsset(std::string name = {});
     ~InputActionAsset();

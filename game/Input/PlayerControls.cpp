@@ -179,10 +179,10 @@ engine::InputAction* Need(engine::InputActionMap* map, std::string_view name) {
 } // namespace
 
 PlayerControls::PlayerControls() {
-    engine::InputActionAssetResult read = engine::InputActionAsset::FromJson(kAssetJson);
+    auto read = engine::InputActionAsset::FromJson(kAssetJson);
     // The asset is built into the game, so a bad one is the build's mistake, not the player's.
-    if (!read.asset) engine::FatalProgrammerError(read.error);
-    asset_ = std::move(read.asset);
+    if (!read) engine::FatalProgrammerError(read.Error());
+    asset_ = std::move(read).Value();
 
     player_ = asset_->FindActionMap("Player", true);
     playerMove_ = Need(player_, "Move");

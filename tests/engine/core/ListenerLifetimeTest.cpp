@@ -142,7 +142,7 @@ TEST_F(ListenerLifetime, InputActionListenersGoWithTheirComponent) {
  {"name":"","id":"","path":"<Touchscreen>/primaryTouch/position","interactions":"","processors":"","groups":"","action":"TouchPosition","isComposite":false,"isPartOfComposite":false}]}],
  "controlSchemes":[]})json";
     Input::Reset();
-    std::unique_ptr<InputActionAsset> actions = InputActionAsset::FromJson(asset).asset;
+    std::unique_ptr<InputActionAsset> actions = InputActionAsset::FromJson(asset).Value();
     ASSERT_TRUE(actions);
     InputAction* touch = actions->FindAction("TouchPosition");
     Listener* l = Make();

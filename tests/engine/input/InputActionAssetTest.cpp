@@ -37,9 +37,11 @@ struct BadCase {
 } // namespace
 
 TEST(InputActionAsset, ValidTextBuildsEveryPiece) {
-    auto [asset, error] = InputActionAsset::FromJson(Valid);
-    ASSERT_TRUE(asset) << error;
-    EXPECT_TRUE(error.empty());
+    auto read = InputActionAsset::FromJson(Valid);
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_TRUE(read.Error().empty());
+    const std::unique_ptr<InputActionAsset> asset = std::move(read).Value();
+    ASSERT_TRUE(asset);
     EXPECT_EQ(asset->Name(), "Test");
     ASSERT_EQ(asset->ActionMaps().size(), 1u);
     EXPECT_EQ(asset->Bindings().size(), 3u);
@@ -101,8 +103,9 @@ TEST(InputActionAsset, MalformedTextIsReportedNotBuilt) {
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.label);
         logged.clear();
-        const auto [asset, error] = InputActionAsset::FromJson(c.text);
-        EXPECT_EQ(asset, nullptr);
+        const auto read = InputActionAsset::FromJson(c.text);
+        EXPECT_FALSE(read);
+        const std::string& error = read.Error();
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(logged, error);
     }

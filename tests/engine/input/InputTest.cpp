@@ -35,7 +35,7 @@ class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Input::Reset();
-        asset = InputActionAsset::FromJson(kTouchAsset).asset;
+        asset = InputActionAsset::FromJson(kTouchAsset).Value();
         ASSERT_TRUE(asset);
         Record(asset->FindAction("TouchPosition"), touchReports);
         Record(asset->FindAction("Move"), moveReports);
