@@ -1,7 +1,6 @@
 #include "game/UI/RewardClaims.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/io/SettingsStore.h"
 #include "engine/time/DateTime.h"
@@ -54,14 +53,6 @@ template <class Record, class Mark> void Store(Record record, float amount, Mark
 }
 
 } // namespace
-
-std::int64_t RewardClaims::ParseStoredTicks(const std::string& text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value <= 0 || value > engine::DateTime::MaxTicks) return 0;
-    return value;
-}
 
 bool RewardClaims::IsClaimed(const std::string& key) {
     if (StoredMark::IsSet(key)) return true;
