@@ -16,7 +16,7 @@ namespace e2etest {
 
 // From the title: taps Play and steps until the room is up and its load has ended (ten seconds at
 // most). False when there was no Play button or the load did not end.
-inline bool PlayFromTitle(engine::World& world, tools::ScriptedPlayer& player) {
+inline bool PlayFromTitle(engine::World& world, testsupport::ScriptedPlayer& player) {
     world.LoadScene(scenes::TitleSceneName);
     player.Step(2);
     if (!player.TapObject("PlayButton")) return false;
