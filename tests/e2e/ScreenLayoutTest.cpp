@@ -18,7 +18,7 @@
 #include "tests/e2e/ComputerPlay.h"
 #include "tests/e2e/LabelLayout.h"
 #include "tests/game/Data/SaveTestSupport.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ protected:
 
     TempSaveFolder dir;
     engine::World world;
-    tools::ScriptedPlayer player{world, GetParam().width, GetParam().height};
+    testsupport::ScriptedPlayer player{world, GetParam().width, GetParam().height};
 };
 
 TEST_P(ScreenLayout, TitleRoomPanelsAndComputer) {
