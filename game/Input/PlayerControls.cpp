@@ -11,7 +11,7 @@ namespace {
 // Two maps, twenty actions, seventy-four bindings, five control schemes. Only "TouchPosition" feeds
 // the game; the other actions are a general set kept ready for other ways of playing. The text is
 // PlayerControls.inputactions.json, built in so that the game needs no file beside it at run time.
-constexpr std::string_view kAssetJson =
+constexpr std::string_view BuiltInAssetText =
 #include "PlayerControls.inputactions.inc"
     ;
 
@@ -179,7 +179,7 @@ engine::InputAction* Need(engine::InputActionMap* map, std::string_view name) {
 } // namespace
 
 PlayerControls::PlayerControls() {
-    auto read = engine::InputActionAsset::FromJson(kAssetJson);
+    auto read = engine::InputActionAsset::FromJson(BuiltInAssetText);
     // The asset is built into the game, so a bad one is the build's mistake, not the player's.
     if (!read) engine::FatalProgrammerError(read.Error());
     asset_ = std::move(read).Value();
@@ -214,7 +214,7 @@ PlayerControls::~PlayerControls() {
 }
 
 std::string_view PlayerControls::AssetJson() {
-    return kAssetJson;
+    return BuiltInAssetText;
 }
 
 std::vector<engine::InputBinding> PlayerControls::bindings() const {
