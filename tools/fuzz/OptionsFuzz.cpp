@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arg.clear();
     }
     if (!arg.empty()) args.push_back(arg);
-    const engine::OptionsResult parsed = engine::ParseOptions(args);
-    if (!parsed.error.empty()) return 0;
-    const engine::Options& o = parsed.options;
+    const engine::Result<engine::Options> parsed = engine::ParseOptions(args);
+    if (!parsed) return 0;
+    const engine::Options& o = parsed.Value();
     Require(o.frames >= -1 && o.frames <= 1'000'000'000);
     Require(o.seconds == -1.0 || (o.seconds >= 0.0 && o.seconds <= 1e7));
     Require(o.frameLength >= engine::MinFrameLength && o.frameLength <= 1.0);
