@@ -12,6 +12,9 @@
 //   wall_ms    the game's frame by the wall clock      plain_wall_ms   the plain floor's, likewise
 // Headless draws off-screen with the software renderer; the windowed variants draw in a window and
 // present every frame (they run where a display exists, under xvfb-run, and are skipped otherwise).
+// WindowedIdleRoom leaves the room alone for ten seconds in the game's run loop, where a frame the same as
+// the last is not drawn, and gives the process's CPU in percent of one core beside a bare loop drawing and
+// presenting as many plain draws for as long.
 // The hour-long video steps a whole hour at a long frame length and reports its peak memory and the
 // frame cost of its last minute against its first.
 #include <benchmark/benchmark.h>
@@ -32,12 +35,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/RunLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FakeClock.h"
 #include "engine/util/Random.h"
@@ -115,6 +120,7 @@ public:
     explicit RecordingBackend(engine::RenderBackend& inner) : inner_(inner) {}
     int Width() const override { return inner_.Width(); }
     int Height() const override { return inner_.Height(); }
+    void UpdateSize() override { inner_.UpdateSize(); }
     void BeginFrame(engine::Color clear) override {
         frame.clear();
         inner_.BeginFrame(clear);
@@ -390,6 +396,7 @@ void RunState(benchmark::State& state, engine::RenderBackend& inner, FloorTarget
     renderer->drawEveryFrame = false;
     const bool reached = Reach(g, which);
     renderer->drawEveryFrame = true;
+    renderer->skipUnchangedFrames = false;
     if (!reached) {
         state.SkipWithError("could not reach the state");
         return;
@@ -480,6 +487,81 @@ BENCHMARK_CAPTURE(Windowed, RoomIdle, State::RoomIdle)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Windowed, RoomWalking, State::RoomWalking)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK_CAPTURE(Windowed, Computer, State::Computer)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK_CAPTURE(Windowed, LiveVideo, State::LiveVideo)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// Ends the run loop once this much wall time has passed, counting its frames.
+class QuitAfter : public engine::FrameSystem {
+public:
+    QuitAfter(engine::World& world, double seconds) : world_(world), end_(WallMs() + seconds * 1e3) {
+        world_.AddSystem(this);
+    }
+    ~QuitAfter() override { world_.RemoveSystem(this); }
+    void OnFrameEnd() override {
+        ++frames;
+        if (WallMs() >= end_) world_.RequestQuit();
+    }
+    long frames = 0;
+
+private:
+    engine::World& world_;
+    double end_;
+};
+
+// The room left alone for ten seconds in the game's own run loop (vsync as the window has it), beside a
+// bare loop drawing and presenting as many plain draws a frame for as long: the process's CPU in percent
+// of one core, and frames a second.
+void BM_WindowedIdleRoom(benchmark::State& state) {
+    constexpr double Seconds = 10.0;
+    std::unique_ptr<engine::Platform> platform = OpenWindow(state);
+    if (!platform) return;
+    SDL_Renderer* window = WindowRenderer(state);
+    for (auto _ : state) {
+        std::size_t draws = 0;
+        double gameCpu = 0, gameWall = 1, gameFrames = 0, kept = 0;
+        {
+            Game g(*platform->Backend());
+            engine::Renderer* renderer = g.player.Renderer();
+            renderer->drawEveryFrame = false;
+            const bool reached = Reach(g, State::RoomIdle);
+            renderer->drawEveryFrame = true;
+            if (!reached) {
+                state.SkipWithError("could not reach the room");
+                break;
+            }
+            g.player.Step();
+            draws = g.recorder.frame.size();
+            const std::uint64_t kept0 = renderer->KeptFrames();
+            QuitAfter quit(g.world, Seconds);
+            // The run loop's frames last as long as they really do, as in the game.
+            engine::Clock::Set(nullptr);
+            const double c0 = Clock::now(), w0 = WallMs();
+            engine::RunLoop(g.world, *platform, engine::Options{});
+            gameCpu = Clock::now() - c0;
+            gameWall = WallMs() - w0;
+            gameFrames = static_cast<double>(quit.frames);
+            kept = static_cast<double>(renderer->KeptFrames() - kept0);
+        }
+        FloorTarget target(window);
+        PlainFloor plain(target);
+        long bareFrames = 0;
+        const double c0 = Clock::now(), w0 = WallMs();
+        while (WallMs() - w0 < Seconds * 1e3) {
+            SDL_PumpEvents();
+            plain.Draw(draws);
+            ++bareFrames;
+        }
+        const double bareCpu = Clock::now() - c0, bareWall = WallMs() - w0;
+        const double gamePct = 100.0 * gameCpu / gameWall, barePct = 100.0 * bareCpu / bareWall;
+        state.counters["game_cpu_pct"] = gamePct;
+        state.counters["bare_cpu_pct"] = barePct;
+        state.counters["ratio"] = barePct > 0 ? gamePct / barePct : 0;
+        state.counters["draws"] = static_cast<double>(draws);
+        state.counters["game_fps"] = gameFrames * 1e3 / gameWall;
+        state.counters["game_drawn_fps"] = (gameFrames - kept) * 1e3 / gameWall;
+        state.counters["bare_fps"] = bareFrames * 1e3 / bareWall;
+    }
+    platform->Shutdown();
+}
+BENCHMARK(BM_WindowedIdleRoom)->Unit(benchmark::kSecond)->Iterations(1);
 
 // An hour of a live video at half-second frames: memory must stay flat and so must the frame.
 void BM_HourLongLiveVideo(benchmark::State& state) {

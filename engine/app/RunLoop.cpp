@@ -60,6 +60,7 @@ int RunLoop(World& world, Platform& platform, const Options& options, std::funct
             last = now;
             world.Step(dt);
             platform.Present();
+            platform.AwaitNextFrame(now);
         }
     }
     int code = 0;

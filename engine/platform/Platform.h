@@ -17,6 +17,10 @@ public:
     // Reads pending events into the input state; raises pause and quit on the world.
     virtual void PumpEvents(World& world) = 0;
     virtual void Present() = 0;
+    // Called after Present with the time (Clock::SteadySeconds) the frame began: returns when the display is
+    // due for the next one, so frames never run faster than the display shows them, and after a frame that
+    // showed nothing new it waits for events rather than spinning (an event ends the wait at once).
+    virtual void AwaitNextFrame(double /*frameStart*/) {}
     virtual bool SaveScreenshot(const std::string& /*pngPath*/) { return false; }
     virtual void Shutdown() = 0;
     // The backend the frames are drawn with; null when drawing could not start.

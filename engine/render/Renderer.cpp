@@ -14,7 +14,7 @@
 
 namespace engine {
 
-Renderer::Renderer(RenderBackend& backend, World& world) : backend_(backend), world_(world) {
+Renderer::Renderer(RenderBackend& backend, World& world) : screen_(backend), world_(world) {
     world_.AddSystem(this);
 }
 
@@ -25,23 +25,29 @@ Renderer::~Renderer() {
 void Renderer::OnRender() {
     drawn_ = false;
     if (drawEveryFrame) {
-        Draw();
+        DrawFrame(skipUnchangedFrames);
     } else {
         // Undrawn frames still lay out at the picture's size (a fixed one: only windows resize, and they
         // draw every frame).
-        Screen::SetSize(backend_.Width(), backend_.Height());
+        Screen::SetSize(screen_.Width(), screen_.Height());
     }
 }
 
 void Renderer::EnsurePicture() {
-    if (!drawn_ || !backend_.HoldsPicture()) Draw();
+    // A window's picture is gone once shown, even while the window still shows it.
+    if (!drawn_)
+        DrawFrame(skipUnchangedFrames && screen_.HoldsPicture());
+    else if (!screen_.HoldsPicture())
+        DrawFrame(false);
 }
 
-void Renderer::Draw() {
+void Renderer::DrawFrame(bool mayKeep) {
     const Camera* camera = Camera::Main();
-    // After the frame has begun: a resized window has its new picture size only from then on.
+    // Before anything is laid out: a resized window has its new picture size from this frame on.
+    screen_.UpdateSize();
+    Screen::SetSize(screen_.Width(), screen_.Height());
+    backend_.SetSize(screen_.Width(), screen_.Height());
     backend_.BeginFrame(camera ? camera->backgroundColor : clearColor);
-    Screen::SetSize(backend_.Width(), backend_.Height());
 
     std::vector<ScreenLayer*> layers;
     for (ScreenLayer* layer : world_.FindAll<ScreenLayer>()) {
@@ -65,6 +71,16 @@ void Renderer::Draw() {
         layers[i]->DrawLayer(backend_);
     backend_.SetClip(nullptr);
     drawn_ = true;
+
+    // A window still shows the last frame drawn on it (until it is spoiled); an off-screen picture holds it.
+    if (mayKeep && hasShown_ && shownLost_ == screen_.PicturesLost() && backend_ == shown_) {
+        ++keptFrames_;
+        return;
+    }
+    backend_.ReplayOn(screen_);
+    std::swap(backend_, shown_);
+    hasShown_ = true;
+    shownLost_ = screen_.PicturesLost();
 }
 
 namespace {

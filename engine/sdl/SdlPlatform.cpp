@@ -10,6 +10,7 @@
 #include "engine/sdl/SdlAudioMixer.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -81,8 +82,20 @@ bool SdlPlatform::Init() {
     SdlInput::Start(window_);
     AudioMixer::Set(SdlAudioMixer::Open());
     backend_ = SdlRenderBackend::CreateForWindow(window_, renderer_);
+    ReadDisplayPeriod();
     TakeScreenSize();
     return backend_ != nullptr;
+}
+
+RenderBackend* SdlPlatform::Backend() const {
+    return backend_.get();
+}
+
+void SdlPlatform::ReadDisplayPeriod() {
+    SDL_DisplayMode mode{};
+    // A display that does not say its rate is taken to run at 60 frames a second.
+    const bool known = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+    displayPeriod_ = 1.0 / (known ? mode.refresh_rate : 60);
 }
 
 void SdlPlatform::FeedPointer(const SDL_Event& e) {
@@ -161,8 +174,19 @@ void SdlPlatform::PumpEvents(World& world) {
             if (!e.key.repeat && (key == SDLK_F11 || altEnter)) ToggleFullscreen();
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (backend_) backend_->LosePicture();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeScreenSize();
+            // What the window shows is spoiled or gone: the next frame is drawn even if nothing changed.
+            if (backend_ &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED))
+                backend_->LosePicture();
+            if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) ReadDisplayPeriod();
             // On the desktop a minimised window is the nearest thing to a phone app going to the background.
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) world.SendPause(paused_ = true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED && paused_) world.SendPause(paused_ = false);
@@ -175,6 +199,18 @@ void SdlPlatform::PumpEvents(World& world) {
 
 void SdlPlatform::Present() {
     if (backend_) backend_->EndFrame();
+}
+
+void SdlPlatform::AwaitNextFrame(double frameStart) {
+    const double left = frameStart + displayPeriod_ - Clock::SteadySeconds();
+    const auto ms = static_cast<Uint32>(left * 1000.0);
+    if (ms == 0 || left <= 0.0) return;
+    // A frame shown with vsync has waited for the display already; one shown without it waits here. A
+    // frame that showed nothing waits for the next event instead, leaving it in the queue for the frame.
+    if (backend_ && backend_->PresentedLastFrame())
+        SDL_Delay(ms);
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {

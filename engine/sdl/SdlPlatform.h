@@ -11,6 +11,7 @@ union SDL_Event;
 namespace engine {
 
 class RenderBackend;
+class SdlRenderBackend;
 
 class SdlPlatform : public Platform {
 public:
@@ -21,12 +22,13 @@ public:
     bool Init() override;
     void PumpEvents(World& world) override;
     void Present() override;
+    void AwaitNextFrame(double frameStart) override;
     bool SaveScreenshot(const std::string& pngPath) override;
     void Shutdown() override;
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
-    RenderBackend* Backend() const override { return backend_.get(); }
+    RenderBackend* Backend() const override;
     // Between full screen (at the desktop's resolution) and the window.
     void ToggleFullscreen();
 
@@ -38,8 +40,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool paused_ = false;
     bool textInputOn_ = true;
-    std::unique_ptr<RenderBackend> backend_;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    // Seconds between the display's frames.
+    double displayPeriod_ = 1.0 / 60.0;
 
+    void ReadDisplayPeriod();
     void FeedPointer(const SDL_Event& e);
     void ChooseWindowSize();
     void TakeScreenSize();

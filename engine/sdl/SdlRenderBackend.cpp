@@ -169,6 +169,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     ++frame_;
     shown_ = false;
     copied_ = blended_ = 0;
+    begun_ = true;
     UpdateSize();
     FreeReleased();
     EvictScaled();
@@ -428,7 +429,9 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
 
 void SdlRenderBackend::EndFrame() {
     ClearUnless(nullptr);
-    if (surface_) return;
+    presented_ = begun_ && !surface_;
+    begun_ = false;
+    if (!presented_) return;
     SDL_RenderPresent(renderer_);
     shown_ = true;
 }

@@ -30,6 +30,7 @@ public:
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    void UpdateSize() override;
     void BeginFrame(Color clear) override;
     void DrawTexture(const Texture& texture, IntRect source, FRect dest, Color tint, BlendMode blend,
                      bool flipX) override;
@@ -38,8 +39,11 @@ public:
     void SetClip(const FRect* clip) override;
     bool ReadPixels(Texture& out) override;
     bool SavePng(const std::string& path) override;
+    // Shows the frame drawn since the last one shown; with none drawn the window keeps what it shows.
     void EndFrame() override;
     bool HoldsPicture() const override { return !shown_; }
+    // Whether the last EndFrame showed a new frame.
+    bool PresentedLastFrame() const { return presented_; }
 
     // Uploads of whole pictures, and copies made at an on-screen size.
     std::size_t CachedTextureCount() const { return cache_.size(); }
@@ -80,7 +84,6 @@ private:
     void EvictScaled();
     // Does the frame's clear unless what is about to be drawn hides all of it.
     void ClearUnless(const SDL_Rect* opaqueCover);
-    void UpdateSize();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -89,6 +92,8 @@ private:
     // Only SDL's own software blitters pay for scaling; a GPU scales for free, and more exactly.
     bool keepScaledCopies_ = true;
     bool shown_ = false;
+    bool begun_ = false;
+    bool presented_ = false;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frame_ = 0;

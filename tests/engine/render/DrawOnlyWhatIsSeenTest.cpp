@@ -33,6 +33,7 @@ public:
     explicit CountingBackend(RenderBackend& inner) : inner_(inner) {}
     int Width() const override { return inner_.Width(); }
     int Height() const override { return inner_.Height(); }
+    void UpdateSize() override { inner_.UpdateSize(); }
     void BeginFrame(Color clear) override {
         ++frames;
         pictures.clear();

@@ -12,16 +12,17 @@
 
 namespace {
 
-// Takes the window's size when a frame begins, as the desktop backend remakes its frame target.
+// Takes the window's size when asked and when a frame begins, as the desktop backend does.
 class ResizingBackend : public engine::RenderBackend {
 public:
     int windowWidth = 640, windowHeight = 360;
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    void BeginFrame(engine::Color) override {
+    void UpdateSize() override {
         width_ = windowWidth;
         height_ = windowHeight;
     }
+    void BeginFrame(engine::Color) override { UpdateSize(); }
     void DrawTexture(const engine::Texture&, engine::IntRect, engine::FRect, engine::Color, engine::BlendMode,
                      bool) override {}
     void FillRect(engine::FRect, engine::Color, engine::BlendMode) override {}
