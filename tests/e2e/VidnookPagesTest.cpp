@@ -56,8 +56,9 @@ protected:
     }
     void Shot(const std::string& name) {
         const char* keep = std::getenv("FLATCAST_SCREENSHOT_DIR");
+        // The test's own folder: runs at the same time on one machine must not share a picture's name.
         const std::filesystem::path folder =
-            keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+            keep ? std::filesystem::path(keep) : std::filesystem::path(dir.path);
         const auto png = folder / ("vidnook_" + name + ".png");
         ASSERT_TRUE(player.Screenshot(png.string()));
         EXPECT_GT(std::filesystem::file_size(png), 1000u);
