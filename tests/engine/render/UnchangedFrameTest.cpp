@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "tools/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 using namespace engine;
 
@@ -54,7 +54,7 @@ private:
 struct Stage {
     WindowLikeBackend backend;
     World world;
-    tools::ScriptedPlayer player{world, backend};
+    testsupport::ScriptedPlayer player{world, backend};
     Image* panel = nullptr;
     Label* label = nullptr;
 
