@@ -9,19 +9,15 @@
 #include "engine/app/QuitSignals.h"
 #include "engine/app/RunLoop.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/app/Services.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
-#include "engine/net/CurlHttpClient.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/Browser.h"
-#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/LocalAdService.h"
-#include "engine/services/LocalStore.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -74,18 +70,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Headless runs only record the links they would open.
-    if (!options.headless) engine::Browser::Set(engine::backend::CreateBrowser());
-    if (!options.reachability.empty()) {
-        auto device = std::make_shared<engine::FakeDeviceInfo>();
-        device->reachability =
-            options.reachability == "lan"       ? engine::NetworkReachability::ViaLocalAreaNetwork
-            : options.reachability == "carrier" ? engine::NetworkReachability::ViaCarrierDataNetwork
-                                                : engine::NetworkReachability::NotReachable;
-        engine::DeviceInfo::Set(device);
-    }
-    engine::HttpClient::Set(std::make_shared<engine::CurlHttpClient>());
-
     engine::World world;
     engine::RenderBackend* backend = platform->Backend();
     std::unique_ptr<engine::Renderer> renderer;
@@ -97,17 +81,7 @@ int main(int argc, char** argv) {
     }
     engine::Input::SetMouseActsAsTouch(options.mouseAsTouch);
     engine::Input::Install(world);
-    // The phone's ad service and app store, stood in for on the desktop.
-    const engine::LocalAdService::Mode adsMode =
-        engine::LocalAdService::ParseMode(options.adsMode).ValueOr(engine::LocalAdService::Mode::Interactive);
-    auto ads = std::make_shared<engine::LocalAdService>(world, adsMode);
-    engine::AdService::Set(ads);
-    auto store = std::make_shared<engine::LocalStore>(world, folder.path);
-    if (!options.storeMode.empty()) {
-        if (const auto storeMode = engine::LocalStore::ParseMode(options.storeMode, options.storeArgument))
-            store->SetMode(*storeMode, options.storeArgument);
-    }
-    engine::StoreService::Set(store);
+    auto services = std::make_unique<engine::Services>(world, options, folder.path);
     scenes::RegisterScenes(world);
 
     std::unique_ptr<engine::ScriptRunner> script;
@@ -136,12 +110,8 @@ int main(int argc, char** argv) {
         code = 1;
     }
     script.reset();
-    // Transfers still running are dropped before the platform goes.
-    engine::HttpClient::Set(nullptr);
-    engine::AdService::Set(nullptr);
-    engine::StoreService::Set(nullptr);
-    ads.reset();
-    store.reset();
+    // Transfers, ads and purchases still under way end before the platform goes.
+    services.reset();
     platform->Shutdown();
     return code;
 }

@@ -2,7 +2,7 @@
 // The one installed implementation of a replaceable engine service (the clock, the HTTP client, the
 // browser, the device's report, the sound mixer, the font engine, the ad service, the store): each service
 // class spells it static Get() and Set(), backed by one of these. The game installs the real ones at
-// start-up (app/main.cpp), tests install doubles, and an empty slot fills itself with the
+// start-up (engine/app/Services.h), tests install doubles, and an empty slot fills itself with the
 // default on first use (or stays empty when there is none). Safe from any thread; callers may keep what
 // Get returns, since a later Set does not invalidate it.
 #include <memory>
