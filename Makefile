@@ -1,7 +1,7 @@
 # The two entry points of the README; everything else is CMake.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test asan clean
+.PHONY: deps build run test asan tsan clean
 
 deps:
 	./scripts/install-deps.sh
@@ -20,6 +20,11 @@ asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 clean:
 	rm -rf build
