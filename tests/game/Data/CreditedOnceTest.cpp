@@ -6,6 +6,7 @@
 // they were before the claim. A failed write goes through the save's file seam.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -43,7 +44,8 @@ constexpr float Start = 1000.0f;
 
 class RefusingOps : public SaveFileOps {
 public:
-    bool refuse = false;
+    // Set by the test, read by the save writer's thread.
+    std::atomic<bool> refuse = false;
     bool WriteAllText(const std::string& path, const std::string& text) override {
         return !refuse && SaveFileOps::WriteAllText(path, text);
     }
