@@ -9,7 +9,7 @@ using engine::Perlin;
 
 namespace {
 
-TEST(PerlinTest, StaysAboutZeroToOneAndUsesTheRange) {
+TEST(PerlinTest, StaysWithinZeroToOneAndUsesTheRange) {
     float low = 1.0f, high = 0.0f;
     for (int i = 0; i < 200; ++i) {
         for (int j = 0; j < 200; ++j) {
@@ -18,8 +18,10 @@ TEST(PerlinTest, StaysAboutZeroToOneAndUsesTheRange) {
             high = std::fmax(high, value);
         }
     }
-    EXPECT_GT(low, -0.1f);
-    EXPECT_LT(high, 1.1f);
+    // The gradients keep the raw value within -1..1, so the lifted value never leaves 0..1; a viewer curve
+    // built on it relies on that.
+    EXPECT_GE(low, 0.0f);
+    EXPECT_LE(high, 1.0f);
     EXPECT_LT(low, 0.25f);
     EXPECT_GT(high, 0.75f);
 }
