@@ -18,8 +18,7 @@ TEST(PerlinTest, StaysWithinZeroToOneAndUsesTheRange) {
             high = std::fmax(high, value);
         }
     }
-    // The gradients keep the raw value within -1..1, so the lifted value never leaves 0..1; a viewer curve
-    // built on it relies on that.
+    // The gradients keep the raw value within -1..1, so the lifted value never leaves 0..1.
     EXPECT_GE(low, 0.0f);
     EXPECT_LE(high, 1.0f);
     EXPECT_LT(low, 0.25f);
