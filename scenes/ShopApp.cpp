@@ -16,6 +16,7 @@
 #include "scenes/RoomShopItems.h"
 #include "scenes/ShopPacks.h"
 #include "scenes/ShopUi.h"
+#include "scenes/VolumeRow.h"
 #include "scenes/art/ArtLibrary.h"
 #include "scenes/art/Palette.h"
 
@@ -70,26 +71,8 @@ const std::vector<Section>& Catalogue() {
 
 Slider* ProgressBar(World& w, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 position,
                     Vec2 size) {
-    SceneObject* o = Placed(w, parent, name, anchor, position, size);
-    auto* back = o->AddComponent<Image>();
-    back->sprite = ArtLibrary::Get("ui_bar_bg");
-    back->sliced = true;
-    auto* slider = o->AddComponent<Slider>();
-    slider->interactable = false;
+    Slider* slider = MakeBarSlider(w, name.c_str(), parent, anchor, position, size, palette::AdFace, false);
     slider->wholeNumbers = true;
-    slider->tints.disabled = slider->tints.normal; // progress, not a switched-off control
-    SceneObject* fill = w.CreateObject("Fill", o);
-    auto* fillRect = fill->GetOrAddComponent<RectTransform>();
-    fillRect->anchorMin = {0, 0};
-    fillRect->anchorMax = {0, 1};
-    fillRect->pivot = {0, 0.5f};
-    fillRect->sizeDelta = {0, 0};
-    auto* fillImage = fill->AddComponent<Image>();
-    fillImage->sprite = ArtLibrary::Get("ui_bar_fill");
-    fillImage->sliced = true;
-    fillImage->color = palette::AdFace;
-    fillImage->raycastTarget = false;
-    slider->fillRect = fillRect;
     return slider;
 }
 
